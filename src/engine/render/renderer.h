@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+class Painter;
+
+/// A component that draws.
+///
+/// The world is drawn by `order`, lowest first, and then in scene order; overlays go on top of all of it. Below a
+/// canvas a renderer is drawn in its place among its siblings instead. Drawing changes nothing: the game must run the
+/// same when nothing is drawn.
+class Renderer : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    /// The painter comes with its view set and is put back afterwards; the renderer sets its own transform.
+    virtual void Draw(Painter& painter) const = 0;
+
+    /// True when `Draw` also sees to the object's other renderers and everything below it, as a canvas does.
+    virtual bool DrawsSubtree() const { return false; }
+
+    /// True when the renderer lives in canvas pixels, above the world and unmoved by the camera.
+    virtual bool IsOverlay() const { return false; }
+
+    int order = 0;
+};
+
+/// Draws the scene as the main camera sees it.
+void DrawScene(Painter& painter);
+
+}  // namespace Engine

@@ -1,0 +1,26 @@
+#include "engine/render/sprite.h"
+
+#include "engine/core/per_game.h"
+#include "engine/render/drawing.h"
+
+namespace Engine {
+
+Sprite Sprite::Find(std::string_view name, std::string* problem) {
+    std::string ignored;
+    return Sprite(PerGame<ArtLibrary>().Find(name, problem ? *problem : ignored));
+}
+
+const std::string& Sprite::Name() const { return Source().name; }
+Vec2 Sprite::Size() const { return Source().size; }
+Vec2 Sprite::Pivot() const { return Source().pivot; }
+Rect Sprite::Frame() const { return {-Pivot() * Size(), Size() - Pivot() * Size()}; }
+SliceBorders Sprite::Borders() const { return Source().borders; }
+std::span<const ShapePart> Sprite::Shape() const { return Source().shape; }
+std::span<const Sprite> Sprite::Pieces() const { return Source().pieces; }
+
+const Drawing& Sprite::Source() const {
+    static const Drawing nothing;
+    return _drawing ? *_drawing : nothing;
+}
+
+}  // namespace Engine
