@@ -1,0 +1,69 @@
+#include "engine/platform/runtime.h"
+
+#include "engine/core/per_game.h"
+#include "engine/core/time.h"
+#include "engine/data/catalog.h"
+#include "engine/data/types.h"
+#include "engine/routines/scheduler.h"
+#include "engine/scene/pool.h"
+#include "engine/scene/scene.h"
+
+namespace Engine {
+
+Runtime::Runtime() {
+    ResetPerGameState();
+    PerGame<Types>();
+    PerGame<Catalog>();
+}
+
+Runtime::~Runtime() {
+    // Routines go before the objects they run on, and those before the assets and systems they use.
+    PerGame<Scheduler>() = {};
+    PerGame<Scene>().Discard();
+    PerGame<Catalog>().Discard();
+    ResetPerGameState();
+}
+
+void Runtime::Frame(double seconds, const std::function<void()>& draw) {
+    if (_isPaused) return;
+    Scene& scene = PerGame<Scene>();
+    Scheduler& routines = PerGame<Scheduler>();
+
+    Time::BeginFrame(seconds);
+    while (Time::NextFixedStep()) FixedStep();
+
+    scene.RunStarts();
+
+    scene.RunUpdates();
+
+    routines.ResumeAfterUpdate();
+    PerGame<Pool>().ReturnDue();
+
+    scene.RunLateUpdates();
+
+    if (draw) draw();
+
+    routines.ResumeAtEndOfFrame();
+    scene.DestroyDoomed();
+    scene.AdvanceBackgroundLoad();
+    routines.Sweep();
+}
+
+void Runtime::FixedStep() {
+    PerGame<Scene>().RunFixedUpdates();
+
+    PerGame<Scheduler>().ResumeAfterFixedStep();
+}
+
+void Runtime::SetPaused(bool paused) {
+    if (_hasQuit || std::exchange(_isPaused, paused) == paused) return;
+    PerGame<Scene>().NotifyPause(paused);
+}
+
+void Runtime::Quit() {
+    SetPaused(true);
+    if (std::exchange(_hasQuit, true)) return;
+    PerGame<Scene>().Close();
+}
+
+}  // namespace Engine

@@ -1,0 +1,15 @@
+#include "engine/register.h"
+
+#include "engine/data/types.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+// Each is defined in the register.cpp of its folder.
+
+void RegisterEngine(Types& types) {
+    types.Operation("SceneObject.SetActive", &SceneObject::SetActive);
+    types.Operation("Component.SetEnabled", &Component::SetEnabled);
+}
+
+}  // namespace Engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+
+/// Collects the log while it lives, and fails the test for every error that the test did not take.
+class LogWatch {
+public:
+    LogWatch();
+    LogWatch(const LogWatch&) = delete;
+    ~LogWatch();
+
+    std::vector<std::string> TakeErrors();
+    std::vector<std::string> TakeWarnings();
+
+private:
+    Engine::Log::Sink _previous;
+    std::vector<std::string> _errors;
+    std::vector<std::string> _warnings;
+};
