@@ -6,7 +6,6 @@ namespace Korvane {
 
 // Each is defined in the register.cpp of its folder.
 
-void RegisterFramework([[maybe_unused]] Types& types) {
-}
+void RegisterFramework([[maybe_unused]] Types& types) {}
 
 }  // namespace Korvane

@@ -6,7 +6,6 @@ namespace Korvane {
 
 // Each is defined in the register.cpp of its folder.
 
-void RegisterGame([[maybe_unused]] Types& types) {
-}
+void RegisterGame([[maybe_unused]] Types& types) {}
 
 }  // namespace Korvane

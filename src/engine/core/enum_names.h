@@ -26,7 +26,9 @@ private:
 };
 
 template <class Enum>
-concept NamedEnum = std::is_enum_v<Enum> && requires(Enum value) { EnumNames(value); };
+concept NamedEnum = std::is_enum_v<Enum> && requires(Enum value) {
+    EnumNames(value);
+};
 
 template <NamedEnum Enum>
 std::string_view NameOf(Enum value) {

@@ -29,7 +29,8 @@ void EventBase::Append(const Object* owner, MethodKey method, Thunk call) {
 
 void EventBase::Erase(const Object* owner, MethodKey method) {
     if (!_listeners) return;
-    std::erase_if(Edit(), [&](const Listener& each) { return each.owner == owner->Identity() && each.method == method; });
+    std::erase_if(Edit(),
+                  [&](const Listener& each) { return each.owner == owner->Identity() && each.method == method; });
 }
 
 void EventBase::Dispatch(void* const* arguments) const {

@@ -37,7 +37,7 @@ public:
     void Bind(const Object& target, Thunk call);
 
 protected:
-    using MethodKey = std::array<char, sizeof(void(Object::*)())>;
+    using MethodKey = std::array<char, sizeof(void (Object::*)())>;
 
     void Append(const Object* owner, MethodKey method, Thunk call);
     void Erase(const Object* owner, MethodKey method);

@@ -40,7 +40,9 @@ private:
 };
 
 template <class From, class To>
-concept PointerConverts = requires(From* from, To* to) { to = from; };
+concept PointerConverts = requires(From* from, To* to) {
+    to = from;
+};
 
 /// A weak handle: it reads as none once its object is destroyed, and going through it then is a checked failure.
 ///
@@ -72,7 +74,8 @@ public:
     operator T*() const { return Get(); }
 
     T* operator->() const {
-        if (!_identity.IsAlive()) [[unlikely]] Detail::FailDeadRef();
+        if (!_identity.IsAlive()) [[unlikely]]
+            Detail::FailDeadRef();
         return _pointer;
     }
     T& operator*() const { return *operator->(); }

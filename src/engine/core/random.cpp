@@ -31,7 +31,8 @@ float Range(float min, float max) { return std::lerp(min, max, Value()); }
 
 int Range(int min, int max) {
     const int64_t width = int64_t{max} - min;
-    const auto offset = static_cast<int64_t>(PerGame<Generator>().Next() * static_cast<uint64_t>(std::abs(width)) >> 32);
+    const auto offset =
+        static_cast<int64_t>(PerGame<Generator>().Next() * static_cast<uint64_t>(std::abs(width)) >> 32);
     return static_cast<int>(width < 0 ? min - offset : min + offset);
 }
 

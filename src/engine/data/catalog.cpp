@@ -66,7 +66,8 @@ Catalog::~Catalog() = default;
 
 void Catalog::Open(const std::filesystem::path& folder) {
     std::error_code failure;
-    for (std::filesystem::recursive_directory_iterator each(folder, failure), end; each != end; each.increment(failure)) {
+    for (std::filesystem::recursive_directory_iterator each(folder, failure), end; each != end;
+         each.increment(failure)) {
         if (each->path().extension() != ".yaml") continue;
         const std::string name = each->path().lexically_relative(folder).replace_extension().generic_string();
         _files[name] = std::make_unique<File>(File{name, each->path(), each->path().lexically_normal()});

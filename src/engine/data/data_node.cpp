@@ -123,7 +123,8 @@ DataNode::Ptr ReadYaml(const std::string& path, std::string file, DataErrors& er
 
 DataNode::Ptr Merge(const DataNode::Ptr& base, const DataNode::Ptr& changes) {
     if (!base || base->kind != DataNode::Kind::Map || changes->kind != DataNode::Kind::Map) return changes;
-    DataNode merged{.kind = DataNode::Kind::Map, .entries = base->entries, .file = changes->file, .line = changes->line};
+    DataNode merged{
+        .kind = DataNode::Kind::Map, .entries = base->entries, .file = changes->file, .line = changes->line};
     for (const auto& [key, value] : changes->entries) {
         const auto existing = std::ranges::find(merged.entries, key, &DataNode::Entry::key);
         if (existing == merged.entries.end()) {

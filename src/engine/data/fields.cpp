@@ -39,7 +39,8 @@ void Fields::Error(const DataNode& where, std::string_view message) { _errors.Ad
 bool Fields::Expect(const DataNode& node, Kind kind) {
     constexpr std::string_view Names[] = {"nothing", "a single value", "a list", "a map"};
     if (node.kind == kind) return true;
-    Error(node, fmt::format("expected {}, found {}", Names[static_cast<int>(kind)], Names[static_cast<int>(node.kind)]));
+    Error(node,
+          fmt::format("expected {}, found {}", Names[static_cast<int>(kind)], Names[static_cast<int>(node.kind)]));
     return false;
 }
 

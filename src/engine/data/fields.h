@@ -164,9 +164,11 @@ public:
 
     /// A struct held by value. It may be moved afterwards, so it gets no `OnLoaded`.
     template <class T>
-    requires requires(T& value, Fields& fields) { value.Describe(fields); } &&
-        (!requires(T& value, Fields& fields, const DataNode& node) { value.Read(fields, node); })
-    void Read(const DataNode& node, T& value) {
+    requires requires(T& value, Fields& fields) {
+        value.Describe(fields);
+    } &&(!requires(T & value, Fields& fields, const DataNode& node) {
+        value.Read(fields, node);
+    }) void Read(const DataNode& node, T& value) {
         Fields inner(node, _errors, _owner);
         value.Describe(inner);
         inner.Finish();

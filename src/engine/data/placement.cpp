@@ -13,13 +13,13 @@ namespace {
 struct Anchor {
     void Read(Fields& fields, const DataNode& node) {
         static constexpr std::pair<std::string_view, Rect> Presets[] = {
-            {"top_left", {{0, 1}, {0, 1}}},       {"top", {{0.5, 1}, {0.5, 1}}},
-            {"top_right", {{1, 1}, {1, 1}}},      {"left", {{0, 0.5}, {0, 0.5}}},
-            {"center", {{0.5, 0.5}, {0.5, 0.5}}}, {"right", {{1, 0.5}, {1, 0.5}}},
-            {"bottom_left", {{0, 0}, {0, 0}}},    {"bottom", {{0.5, 0}, {0.5, 0}}},
-            {"bottom_right", {{1, 0}, {1, 0}}},   {"fill", {{0, 0}, {1, 1}}},
-            {"fill_top", {{0, 1}, {1, 1}}},       {"fill_middle", {{0, 0.5}, {1, 0.5}}},
-            {"fill_bottom", {{0, 0}, {1, 0}}},    {"fill_left", {{0, 0}, {0, 1}}},
+            {"top_left", {{0, 1}, {0, 1}}},        {"top", {{0.5, 1}, {0.5, 1}}},
+            {"top_right", {{1, 1}, {1, 1}}},       {"left", {{0, 0.5}, {0, 0.5}}},
+            {"center", {{0.5, 0.5}, {0.5, 0.5}}},  {"right", {{1, 0.5}, {1, 0.5}}},
+            {"bottom_left", {{0, 0}, {0, 0}}},     {"bottom", {{0.5, 0}, {0.5, 0}}},
+            {"bottom_right", {{1, 0}, {1, 0}}},    {"fill", {{0, 0}, {1, 1}}},
+            {"fill_top", {{0, 1}, {1, 1}}},        {"fill_middle", {{0, 0.5}, {1, 0.5}}},
+            {"fill_bottom", {{0, 0}, {1, 0}}},     {"fill_left", {{0, 0}, {0, 1}}},
             {"fill_center", {{0.5, 0}, {0.5, 1}}}, {"fill_right", {{1, 0}, {1, 1}}},
         };
         if (node.kind == DataNode::Kind::Scalar) {
