@@ -1,0 +1,163 @@
+#include "engine/audio/mixer.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/wav_file.h"
+#include "engine/core/check.h"
+#include "engine/core/log.h"
+
+namespace Engine {
+namespace {
+
+constexpr int ChannelCount = 48;
+
+constexpr ALCint LoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,     ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                                     ALC_FREQUENCY,            Audio::LoopbackRate, 0};
+
+/// Discards standard error while it lives: the system's sound libraries write pages there when they find no device.
+class Hush {
+public:
+    Hush() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+
+    ~Hush() {
+        dup2(_standardError, STDERR_FILENO);
+        close(_standardError);
+    }
+
+private:
+    int _standardError = dup(STDERR_FILENO);
+};
+
+ALint StateOf(ALuint source) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state;
+}
+
+}  // namespace
+
+Mixer::~Mixer() { Close(); }
+
+void Mixer::Open(Output output) {
+    Close();
+    _output = output;
+    const Hush hush;
+    _device = output == Output::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    if (_device) _context = alcCreateContext(_device, output == Output::Loopback ? LoopbackFormat : nullptr);
+    if (!_context) return Close();
+
+    alcMakeContextCurrent(_context);
+    _channels.resize(ChannelCount);
+    for (Channel& channel : _channels) {
+        alGenSources(1, &channel.source);
+        // The sounds are mixed for two speakers already, and must not be placed in a virtual room.
+        alSourcei(channel.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    }
+}
+
+void Mixer::Close() {
+    for (const Channel& channel : _channels) alDeleteSources(1, &channel.source);
+    for (const auto& [file, buffer] : _buffers) alDeleteBuffers(1, &buffer);
+    _channels.clear();
+    _buffers.clear();
+    if (_context) {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(_context);
+    }
+    if (_device) alcCloseDevice(_device);
+    _context = nullptr;
+    _device = nullptr;
+}
+
+void Mixer::SetPaused(bool paused) {
+    _paused = paused;
+    if (!_device || _output != Output::Device) return;
+    if (paused)
+        alcDevicePauseSOFT(_device);
+    else
+        alcDeviceResumeSOFT(_device);
+}
+
+std::vector<float> Mixer::Render(size_t frames) {
+    Check(_device && _output == Output::Loopback, "the loopback is not open");
+    std::vector<float> samples(2 * frames);
+    if (!_paused) alcRenderSamplesSOFT(_device, samples.data(), static_cast<ALCsizei>(frames));
+    for (size_t i = 0; i < frames; ++i) samples[i] = (samples[2 * i] + samples[2 * i + 1]) / 2;
+    samples.resize(frames);
+    return samples;
+}
+
+Mixer::Voice Mixer::Start(const WavFile& file, float gain, float pitch, bool loop) {
+    const Voice voice = ++_lastVoice;
+    if (Channel* channel = TakeChannel()) {
+        channel->voice = voice;
+        channel->loops = loop;
+        alSourceStop(channel->source);
+        alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(BufferOf(file)));
+        alSourcei(channel->source, AL_LOOPING, loop);
+        Adjust(voice, gain, pitch);
+        alSourcePlay(channel->source);
+    }
+    return voice;
+}
+
+void Mixer::Adjust(Voice voice, float gain, float pitch) {
+    if (const Channel* channel = Find(voice)) {
+        alSourcef(channel->source, AL_GAIN, gain);
+        alSourcef(channel->source, AL_PITCH, pitch);
+    }
+}
+
+void Mixer::SetPaused(Voice voice, bool paused) {
+    const Channel* channel = Find(voice);
+    if (!channel) return;
+    if (paused)
+        alSourcePause(channel->source);
+    else if (StateOf(channel->source) == AL_PAUSED)
+        alSourcePlay(channel->source);
+}
+
+void Mixer::Stop(Voice voice) {
+    if (const Channel* channel = Find(voice)) alSourceStop(channel->source);
+}
+
+Mixer::Channel* Mixer::Find(Voice voice) {
+    const auto found = std::ranges::find(_channels, voice, &Channel::voice);
+    return found == _channels.end() ? nullptr : &*found;
+}
+
+Mixer::Channel* Mixer::TakeChannel() {
+    Channel* oldest = nullptr;
+    for (Channel& channel : _channels) {
+        const ALint state = StateOf(channel.source);
+        if (state != AL_PLAYING && state != AL_PAUSED) return &channel;
+        if (!channel.loops && (!oldest || channel.voice < oldest->voice)) oldest = &channel;
+    }
+    return oldest;
+}
+
+unsigned Mixer::BufferOf(const WavFile& file) {
+    const auto [entry, isNew] = _buffers.try_emplace(&file, AL_NONE);
+    if (!isNew) return entry->second;
+
+    const std::vector<int16_t> samples = file.ReadSamples();
+    if (samples.empty()) {
+        Log::Warning("cannot read {}", file.path.string());
+        return AL_NONE;
+    }
+    alGenBuffers(1, &entry->second);
+    alBufferData(entry->second, AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(int16_t)), file.sampleRate);
+    return entry->second;
+}
+
+}  // namespace Engine

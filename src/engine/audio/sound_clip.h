@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+namespace Engine {
+
+class Fields;
+struct DataNode;
+struct WavFile;
+
+/// A rendered sound, or none. Cheap to copy, and valid until the game ends.
+///
+/// Data names one by its recipe's path below assets/sounds, such as `ui/tap`.
+class SoundClip {
+public:
+    /// None when there is no such sound.
+    static SoundClip Find(std::string_view name);
+
+    void Read(Fields& fields, const DataNode& node);
+
+    /// In seconds, at pitch 1; 0 for none.
+    float Length() const;
+
+    explicit operator bool() const { return _file != nullptr; }
+    bool operator==(const SoundClip&) const = default;
+
+private:
+    friend class AudioSource;
+
+    const WavFile* _file = nullptr;
+};
+
+}  // namespace Engine
