@@ -13,7 +13,8 @@ constexpr int SampleRate = 44100;
 /// A two-pole state-variable filter. It stays stable while it is being retuned.
 class Filter {
 public:
-    explicit Filter(FilterKind kind, float hertz = 1000, float resonance = 0.7f) : _kind(kind), _damping(1 / resonance) {
+    explicit Filter(FilterKind kind, float hertz = 1000, float resonance = 0.7f)
+        : _kind(kind), _damping(1 / resonance) {
         Tune(hertz);
     }
 

@@ -149,7 +149,8 @@ Instrument ReadInstrument(const DataNode& node, const Instruments& instruments, 
 Track ReadTrack(const DataNode& node, Phrasing phrasing, const Instruments& instruments, DataErrors& errors) {
     Track track;
     Keys keys(node, errors);
-    if (const DataNode* name = keys.Require("instrument")) track.instrument = ReadInstrument(*name, instruments, errors);
+    if (const DataNode* name = keys.Require("instrument"))
+        track.instrument = ReadInstrument(*name, instruments, errors);
     keys.Number("gain", track.gain, Gain);
     keys.Number("pan", track.pan, {-1, 1});
     keys.Number("echo", track.echo, Share);
@@ -190,8 +191,8 @@ Recipe ReadRecipe(const DataNode& root, const Instruments& instruments, DataErro
     recipe.echoSeconds = echoBeats * secondsPerBeat;
     if (phrasing.end) recipe.loopSeconds = *phrasing.end * secondsPerBeat;
     if (const DataNode* tracks = keys.Require("tracks")) {
-        recipe.tracks = ReadList(*tracks, errors,
-                                 [&](const DataNode& track) { return ReadTrack(track, phrasing, instruments, errors); });
+        recipe.tracks = ReadList(
+            *tracks, errors, [&](const DataNode& track) { return ReadTrack(track, phrasing, instruments, errors); });
     }
     return recipe;
 }

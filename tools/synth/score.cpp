@@ -39,7 +39,8 @@ float TakeFactor(std::string_view& word, char mark) {
     const size_t at = word.find(mark);
     if (at == word.npos) return 1;
     const float factor = Engine::ParseNumber<float>(word.substr(at + 1)).value_or(0);
-    if (!(factor >= 0.01f && factor <= 256)) Refuse(word, fmt::format("needs a number from 0.01 to 256 after {}", mark));
+    if (!(factor >= 0.01f && factor <= 256))
+        Refuse(word, fmt::format("needs a number from 0.01 to 256 after {}", mark));
     word = word.substr(0, at);
     return factor;
 }

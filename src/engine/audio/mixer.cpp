@@ -16,8 +16,13 @@ namespace {
 
 constexpr int ChannelCount = 48;
 
-constexpr ALCint LoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,     ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                     ALC_FREQUENCY,            Audio::LoopbackRate, 0};
+constexpr ALCint LoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                     ALC_STEREO_SOFT,
+                                     ALC_FORMAT_TYPE_SOFT,
+                                     ALC_FLOAT_SOFT,
+                                     ALC_FREQUENCY,
+                                     Audio::LoopbackRate,
+                                     0};
 
 /// Discards standard error while it lives: the system's sound libraries write pages there when they find no device.
 class Hush {

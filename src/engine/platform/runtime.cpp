@@ -1,5 +1,6 @@
 #include "engine/platform/runtime.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/per_game.h"
 #include "engine/core/time.h"
 #include "engine/data/catalog.h"
@@ -57,6 +58,7 @@ void Runtime::FixedStep() {
 
 void Runtime::SetPaused(bool paused) {
     if (_hasQuit || std::exchange(_isPaused, paused) == paused) return;
+    Audio::SetPaused(paused);
     PerGame<Scene>().NotifyPause(paused);
 }
 
