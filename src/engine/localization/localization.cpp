@@ -114,7 +114,8 @@ std::string Translate(std::string_view key) {
 
 void TextKey::Read(Fields& fields, const DataNode& node) {
     fields.Read(node, _name);
-    if (!empty() && !PerGame<Localization>().Find(_name)) fields.Error(node, fmt::format("there is no text '{}'", _name));
+    if (!empty() && !PerGame<Localization>().Find(_name))
+        fields.Error(node, fmt::format("there is no text '{}'", _name));
 }
 
 }  // namespace Engine

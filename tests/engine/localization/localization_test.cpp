@@ -35,7 +35,8 @@ TEST(FillIn, ReplacesNumberedPlaceholdersAndLeavesTheRest) {
 }
 
 TEST_F(LocalizationTest, TranslatesIntoTheSelectedLanguage) {
-    ASSERT_THAT(Load({{"en/a", "wave: Wave {0}"}, {"fr/b", "wave: Vague {0}"}, {"he/a", "wave: '{0}'"}}), ElementsAre());
+    ASSERT_THAT(Load({{"en/a", "wave: Wave {0}"}, {"fr/b", "wave: Vague {0}"}, {"he/a", "wave: '{0}'"}}),
+                ElementsAre());
     Object listener;
     int changes = 0;
     texts.onLanguageChanged.Add(&listener, [&] { ++changes; });
