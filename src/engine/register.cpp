@@ -8,12 +8,14 @@ namespace Engine {
 // Each is defined in the register.cpp of its folder.
 void RegisterAudio(Types& types);
 void RegisterLocalization(Types& types);
+void RegisterRender(Types& types);
 
 void RegisterEngine(Types& types) {
     types.Operation("SceneObject.SetActive", &SceneObject::SetActive);
     types.Operation("Component.SetEnabled", &Component::SetEnabled);
     RegisterAudio(types);
     RegisterLocalization(types);
+    RegisterRender(types);
 }
 
 }  // namespace Engine

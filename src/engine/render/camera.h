@@ -2,10 +2,13 @@
 
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
+
+class Painter;
 
 /// How a push moves the camera over time: `{shape: Rumble, duration: 0.4}`.
 struct Impulse {
@@ -23,19 +26,26 @@ struct Impulse {
     Shape shape = Shape::Wobble;
     float duration = 0.25f;
 };
+ENUM_NAMES(Impulse::Shape, Kick, Wobble, Rumble);
 
 /// Frames the world on the canvas: its object's position is the middle of the view.
 ///
-/// Keys: `size` (half the view's height, in metres) and `background`. The camera enabled last is the main one; without
+/// Keys: `size` (half the view's height, in metres) and `background`. The newest active camera is the main one; without
 /// any, the view is 9 m by 16 m about the origin. Shakes move only the picture, so that aiming stays steady.
 class Camera final : public Component {
 public:
+    static constexpr float DefaultSize = 8;
+    static constexpr Color DefaultBackground{0.137f, 0.098f, 0.259f};
+
     void Describe(Fields& f) override;
 
     static Ref<Camera> Main();
 
     /// The main camera's map from the world to canvas pixels; also good when there is no camera.
     static Affine MainView();
+
+    /// Sets the painter's view and background to the main camera's, shakes included.
+    static void Aim(Painter& painter);
 
     /// From the world to canvas pixels.
     Affine View() const;
@@ -51,8 +61,8 @@ public:
     /// Where the running shakes have the camera, in metres from its position.
     Vec2 ShakeOffset() const;
 
-    float size = 8;
-    Color background{0.137f, 0.098f, 0.259f};
+    float size = DefaultSize;
+    Color background = DefaultBackground;
 
 private:
     struct RunningShake {
@@ -61,7 +71,7 @@ private:
         float age = 0;
     };
 
-    void OnEnable() override;
+    void OnWake() override;
     void OnDisable() override;
     void OnUpdate() override;
 

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/per_game.h"
+#include "engine/platform/folders.h"
 #include "engine/render/svg_outline.h"
 
 namespace Engine {
@@ -154,7 +156,7 @@ Bitmap Drawing::Rasterise(int width, int height) const {
 const Drawing* ArtLibrary::Find(std::string_view name, std::string& problem) {
     const std::string_view fileName = name.substr(0, name.find('#'));
     if (!_drawings.contains(fileName)) {
-        std::ifstream file(_folder / fmt::format("{}.svg", fileName));
+        std::ifstream file(PerGame<Folders>().art / fmt::format("{}.svg", fileName));
         if (!file) {
             problem = fmt::format("there is no sprite '{}'", fileName);
             return nullptr;

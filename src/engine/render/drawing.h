@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,8 +34,6 @@ struct Drawing {
 /// Reads the drawings of the art folder when they are first asked for, and owns them.
 class ArtLibrary {
 public:
-    void SetFolder(std::filesystem::path folder) { _folder = std::move(folder); }
-
     /// The drawing or piece of that name, or none with the reason in `problem`.
     const Drawing* Find(std::string_view name, std::string& problem);
 
@@ -44,7 +41,6 @@ public:
     const Drawing* Add(std::string_view name, std::string_view svg, std::string& problem);
 
 private:
-    std::filesystem::path _folder;
     std::map<std::string, std::unique_ptr<Drawing>, std::less<>> _drawings;
 };
 

@@ -25,6 +25,20 @@ public:
     virtual bool IsOverlay() const { return false; }
 
     int order = 0;
+
+protected:
+    /// Draws the object's other renderers and those below it, by their order among themselves.
+    void DrawSubtree(Painter& painter) const;
+};
+
+/// Makes one picture of everything on and below its object: `order` places it as a whole, and `color` tints or fades it.
+class RenderGroup final : public Renderer {
+public:
+    void Describe(Fields& f) override;
+    void Draw(Painter& painter) const override;
+    bool DrawsSubtree() const override { return true; }
+
+    Color color;
 };
 
 /// Draws the scene as the main camera sees it.

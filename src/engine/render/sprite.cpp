@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 
 #include "engine/core/per_game.h"
+#include "engine/data/fields.h"
 #include "engine/render/drawing.h"
 
 namespace Engine {
@@ -8,6 +9,14 @@ namespace Engine {
 Sprite Sprite::Find(std::string_view name, std::string* problem) {
     std::string ignored;
     return Sprite(PerGame<ArtLibrary>().Find(name, problem ? *problem : ignored));
+}
+
+void Sprite::Read(Fields& fields, const DataNode& node) {
+    *this = {};
+    if (node.kind == DataNode::Kind::None || !fields.Expect(node, DataNode::Kind::Scalar)) return;
+    std::string problem;
+    *this = Find(node.text, &problem);
+    if (!*this) fields.Error(node, problem);
 }
 
 const std::string& Sprite::Name() const { return Source().name; }

@@ -1,0 +1,111 @@
+#include "engine/platform/presenter.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/platform/letterbox.h"
+#include "engine/render/rasteriser.h"
+#include "engine/render/renderer.h"
+
+namespace Engine {
+
+namespace {
+
+SDL_BlendMode PremultipliedBlending() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+void Copy(const Bitmap& bitmap, const PixelArea& area, SDL_Texture* texture) {
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    SDL_UpdateTexture(texture, &rect, &bitmap.At(area.x, area.y), bitmap.width * static_cast<int>(sizeof(Pixel)));
+}
+
+}  // namespace
+
+Presenter::Presenter(SDL_Renderer* renderer)
+    : _renderer(renderer), _isAccelerated(SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlending()) == 0) {}
+
+bool Presenter::Present() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    if (width <= 0 || height <= 0) return false;
+
+    const PixelArea canvas = Letterbox(width, height);
+    _painter.Begin(canvas.width, canvas.height);
+    DrawScene(_painter);
+    const bool hasNewImages = CopyPages();
+    if (!hasNewImages && _painter.Result() == _shown) return false;
+
+    _shown = _painter.Result();
+    if (_isAccelerated) {
+        DrawBatches(canvas);
+    } else {
+        DrawWithoutGraphicsCard(width, height, canvas);
+    }
+    SDL_RenderPresent(_renderer);
+    return true;
+}
+
+void Presenter::LoseTextures() {
+    _textures.clear();
+    Redraw();
+}
+
+Presenter::Texture Presenter::MakeTexture(const Bitmap& bitmap) const {
+    Texture texture(
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
+        SDL_DestroyTexture);
+    if (!texture) Log::Warning("Cannot make a texture of {}x{}: {}", bitmap.width, bitmap.height, SDL_GetError());
+    return texture;
+}
+
+bool Presenter::CopyPages() {
+    bool changed = false;
+    std::map<int, Texture> kept;
+    for (const auto& page : _painter.Images().Pages()) {
+        const std::vector<PixelArea> areas = std::exchange(page->changed, {});
+        changed |= !areas.empty();
+        if (!_isAccelerated) continue;
+
+        if (auto old = _textures.extract(page->id)) {
+            for (const PixelArea& area : areas) Copy(page->bitmap, area, old.mapped().get());
+            kept.insert(std::move(old));
+            continue;
+        }
+        SDL_Texture* texture = kept.emplace(page->id, MakeTexture(page->bitmap)).first->second.get();
+        SDL_SetTextureBlendMode(texture, PremultipliedBlending());
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        for (const PixelArea& shelf : page->shelves) Copy(page->bitmap, shelf, texture);
+    }
+    _textures = std::move(kept);
+    return changed;
+}
+
+void Presenter::DrawBatches(const PixelArea& canvas) {
+    const Pixel background = _shown.background;
+    SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, background.a);
+    SDL_RenderClear(_renderer);
+
+    const SDL_Rect viewport{canvas.x, canvas.y, canvas.width, canvas.height};
+    SDL_RenderSetViewport(_renderer, &viewport);
+    for (const DrawList::Batch& batch : _shown.batches) {
+        constexpr int Stride = sizeof(DrawList::Corner);
+        const DrawList::Corner& first = _shown.corners[batch.firstCorner];
+        SDL_RenderGeometryRaw(_renderer, _textures.at(batch.page->id).get(), &first.position.x, Stride,
+                              reinterpret_cast<const SDL_Color*>(&first.color), Stride, &first.uv.x, Stride,
+                              batch.cornerCount, nullptr, 0, 0);
+    }
+}
+
+void Presenter::DrawWithoutGraphicsCard(int width, int height, const PixelArea& canvas) {
+    Bitmap frame(width, height);
+    Rasterise(_shown, frame, canvas);
+    const Texture texture = MakeTexture(frame);
+    Copy(frame, {0, 0, width, height}, texture.get());
+    SDL_RenderCopy(_renderer, texture.get(), nullptr, nullptr);
+}
+
+}  // namespace Engine
