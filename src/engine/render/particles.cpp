@@ -171,7 +171,8 @@ void Particles::AdvanceParticles(float seconds) {
         particle.age += seconds;
     }
 
-    const auto ended = std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    const auto ended =
+        std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
     if (ended == 0 || !attractor) return;
     if (!std::exchange(_hasAnyArrived, true)) onFirstArrived.Raise();
     if (!_particles.empty() || (_isEmitting && _rate > 0)) return;

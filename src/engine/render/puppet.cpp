@@ -31,7 +31,8 @@ void Puppet::SetSprite(Sprite sprite) {
     }
     if (!sprite) return;
 
-    const std::span<const Sprite> parts = sprite.Pieces().empty() ? std::span<const Sprite>(&sprite, 1) : sprite.Pieces();
+    const std::span<const Sprite> parts =
+        sprite.Pieces().empty() ? std::span<const Sprite>(&sprite, 1) : sprite.Pieces();
     const auto idOf = [](Sprite part) { return part.Source().id.empty() ? "body" : part.Source().id; };
     for (int index = 0; const Sprite part : parts) {
         SpriteRenderer& piece = Piece(idOf(part));
@@ -50,7 +51,8 @@ void Puppet::SetSprite(Sprite sprite) {
 }
 
 SpriteRenderer& Puppet::Piece(const std::string& id) {
-    const auto known = std::ranges::find(_pieces, id, [](const SpriteRenderer* piece) { return piece->Owner().Name(); });
+    const auto known =
+        std::ranges::find(_pieces, id, [](const SpriteRenderer* piece) { return piece->Owner().Name(); });
     if (known != _pieces.end()) return **known;
 
     const Ref<SceneObject> declared = Owner().Find(id);

@@ -35,7 +35,8 @@ void Collect(const SceneObject& object, const Renderer* group, std::vector<const
 void DrawInOrder(const SceneObject& top, const Renderer* group, Painter& painter) {
     std::vector<const Renderer*> renderers;
     Collect(top, group, renderers);
-    std::ranges::stable_sort(renderers, {}, [](const Renderer* each) { return std::pair(each->IsOverlay(), each->order); });
+    std::ranges::stable_sort(renderers, {},
+                             [](const Renderer* each) { return std::pair(each->IsOverlay(), each->order); });
 
     for (const Renderer* renderer : renderers) {
         const Painter::Scope scope(painter);

@@ -31,7 +31,8 @@ protected:
     void DrawSubtree(Painter& painter) const;
 };
 
-/// Makes one picture of everything on and below its object: `order` places it as a whole, and `color` tints or fades it.
+/// Makes one picture of everything on and below its object: `order` places it as a whole, and `color` tints or fades
+/// it.
 class RenderGroup final : public Renderer {
 public:
     void Describe(Fields& f) override;
