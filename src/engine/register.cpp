@@ -6,6 +6,7 @@
 namespace Engine {
 
 // Each is defined in the register.cpp of its folder.
+void RegisterAnimation(Types& types);
 void RegisterAudio(Types& types);
 void RegisterLocalization(Types& types);
 void RegisterRender(Types& types);
@@ -13,6 +14,7 @@ void RegisterRender(Types& types);
 void RegisterEngine(Types& types) {
     types.Operation("SceneObject.SetActive", &SceneObject::SetActive);
     types.Operation("Component.SetEnabled", &Component::SetEnabled);
+    RegisterAnimation(types);
     RegisterAudio(types);
     RegisterLocalization(types);
     RegisterRender(types);

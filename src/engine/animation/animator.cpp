@@ -55,7 +55,8 @@ void Animator::Transition::Describe(Fields& f) {
     if (words.size() == 2 && words[0] == "not") {
         parameter = words[1];
         comparison = '=';
-    } else if (words.size() == 3 && (words[1] == ">" || words[1] == "<" || words[1] == "=") && ParseNumber<float>(words[2])) {
+    } else if (words.size() == 3 && (words[1] == ">" || words[1] == "<" || words[1] == "=") &&
+               ParseNumber<float>(words[2])) {
         comparison = words[1].front();
         threshold = *ParseNumber<float>(words[2]);
     } else if (words.size() != 1) {
@@ -134,8 +135,12 @@ void Animator::Bind() {
         const Ref<SceneObject> object = target.object = FindTarget(target.name);
         if (!object) continue;
         const Ref<Fadeable> fadeable = object->Get<Fadeable>();
-        target.rest = {object->AnchoredPosition().x, object->AnchoredPosition().y, object->LocalRotation(),
-                       object->LocalScale().x,       object->LocalScale().y,       fadeable ? fadeable->Alpha() : 1,
+        target.rest = {object->AnchoredPosition().x,
+                       object->AnchoredPosition().y,
+                       object->LocalRotation(),
+                       object->LocalScale().x,
+                       object->LocalScale().y,
+                       fadeable ? fadeable->Alpha() : 1,
                        object->IsActiveSelf() ? 1.0f : 0.0f};
         target.shown = target.blendFrom = target.rest;
     }
@@ -160,7 +165,8 @@ void Animator::TakeTransition() {
 }
 
 void Animator::Enter(const std::string& state) {
-    _state = static_cast<int>(std::ranges::find(_states, state, &std::pair<std::string, State>::first) - _states.begin());
+    _state =
+        static_cast<int>(std::ranges::find(_states, state, &std::pair<std::string, State>::first) - _states.begin());
     _time = 0;
     _blend = 0;
     for (Target& target : _targets) target.blendFrom = target.shown;
@@ -184,7 +190,9 @@ void Animator::Show(Target& target, const Pose& pose) {
     if (!target.object) return;
     SceneObject& object = *target.object;
     const Pose before = std::exchange(target.shown, pose);
-    const auto pick = [&](Channel channel, float current) { return target.isDriven[channel] ? pose[channel] : current; };
+    const auto pick = [&](Channel channel, float current) {
+        return target.isDriven[channel] ? pose[channel] : current;
+    };
     object.SetAnchoredPosition({pick(X, object.AnchoredPosition().x), pick(Y, object.AnchoredPosition().y)});
     object.SetLocalRotation(pick(Rotation, object.LocalRotation()));
     object.SetLocalScale({pick(ScaleX, object.LocalScale().x), pick(ScaleY, object.LocalScale().y)});

@@ -8,6 +8,7 @@
 #include "engine/routines/scheduler.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/scene.h"
+#include "engine/tweens/tweener.h"
 
 namespace Engine {
 
@@ -20,6 +21,7 @@ Runtime::Runtime() {
 Runtime::~Runtime() {
     // Routines go before the objects they run on, and those before the assets and systems they use.
     PerGame<Scheduler>() = {};
+    PerGame<Tweener>() = {};
     PerGame<Scene>().Discard();
     PerGame<Catalog>().Discard();
     ResetPerGameState();
@@ -38,6 +40,7 @@ void Runtime::Frame(double seconds, const std::function<void()>& draw) {
     scene.RunUpdates();
 
     routines.ResumeAfterUpdate();
+    PerGame<Tweener>().StepFrame();
     PerGame<Pool>().ReturnDue();
 
     scene.RunLateUpdates();
@@ -52,6 +55,7 @@ void Runtime::Frame(double seconds, const std::function<void()>& draw) {
 
 void Runtime::FixedStep() {
     PerGame<Scene>().RunFixedUpdates();
+    PerGame<Tweener>().StepFixed();
 
     PerGame<Scheduler>().ResumeAfterFixedStep();
 }

@@ -59,8 +59,8 @@ void TweenState::Kill() {
 
 float TweenState::Progress(int loop, float fraction) const {
     if (loopMode == Tween::Loop::Yoyo && loop % 2 == 1) fraction = 1 - fraction;
-    const float progress = flashes > 0 ? 1 - std::abs(1 - std::fmod(fraction * static_cast<float>(flashes), 2.0f))
-                                       : Eased(ease, fraction);
+    const float progress =
+        flashes > 0 ? 1 - std::abs(1 - std::fmod(fraction * static_cast<float>(flashes), 2.0f)) : Eased(ease, fraction);
     return loopMode == Tween::Loop::Incremental ? static_cast<float>(loop) + progress : progress;
 }
 

@@ -20,7 +20,10 @@ constexpr Property Position{1, [](const SceneObject& object) { return object.Anc
                             [](SceneObject& object, Vec2 value) { object.SetAnchoredPosition(value); }};
 constexpr Property Scaling{2, [](const SceneObject& object) { return object.LocalScale(); },
                            [](SceneObject& object, Vec2 value) { object.SetLocalScale(value); }};
-constexpr Property Rotation{3, [](const SceneObject& object) { return Vec2{object.LocalRotation(), 0}; },
+constexpr Property Rotation{3,
+                            [](const SceneObject& object) {
+                                return Vec2{object.LocalRotation(), 0};
+                            },
                             [](SceneObject& object, Vec2 value) { object.SetLocalRotation(value.x); }};
 
 Vec2 RestValue(const SceneObject& object, const Property& property) {
@@ -49,7 +52,9 @@ Tween Disturb(SceneObject& object, const Property& property, std::vector<Vec2> o
     return Tween(state);
 }
 
-int SwingCount(int vibrato, float seconds) { return std::max(FloorToInt(static_cast<float>(vibrato) * seconds) - 1, 1); }
+int SwingCount(int vibrato, float seconds) {
+    return std::max(FloorToInt(static_cast<float>(vibrato) * seconds) - 1, 1);
+}
 
 float Fade(int swing, int swings) { return 1 - static_cast<float>(swing) / static_cast<float>(swings + 1); }
 
@@ -93,7 +98,9 @@ Tween MoveAnchored(SceneObject& object, Vec2 anchoredPosition, float seconds) {
     return To(object, Position.get, Position.set, anchoredPosition, seconds);
 }
 
-Tween Scale(SceneObject& object, Vec2 scale, float seconds) { return To(object, Scaling.get, Scaling.set, scale, seconds); }
+Tween Scale(SceneObject& object, Vec2 scale, float seconds) {
+    return To(object, Scaling.get, Scaling.set, scale, seconds);
+}
 
 Tween Scale(SceneObject& object, float scale, float seconds) { return Scale(object, {scale, scale}, seconds); }
 
