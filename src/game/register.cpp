@@ -5,7 +5,10 @@
 namespace Korvane {
 
 // Each is defined in the register.cpp of its folder.
+void RegisterRun(Types& types);
 
-void RegisterGame([[maybe_unused]] Types& types) {}
+void RegisterGame(Types& types) {
+    RegisterRun(types);
+}
 
 }  // namespace Korvane

@@ -1,7 +1,17 @@
 #include "services/register.h"
 
+#include "engine/core/per_game.h"
+#include "engine/data/types.h"
+#include "services/local/remote_config.h"
+
 namespace Services {
 
-void RegisterServices([[maybe_unused]] Engine::Types& types) {}
+using namespace Engine;
+
+void RegisterServices(Types& types) {
+    types.Documents("remote_config", [](std::span<const Document> documents, DataErrors& errors) {
+        for (const Document& document : documents) PerGame<RemoteConfig>().ReadDefaults(document.root, errors);
+    });
+}
 
 }  // namespace Services

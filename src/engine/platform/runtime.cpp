@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/data/catalog.h"
 #include "engine/data/types.h"
+#include "engine/prefs/prefs.h"
 #include "engine/routines/scheduler.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/scene.h"
@@ -51,6 +52,7 @@ void Runtime::Frame(double seconds, const std::function<void()>& draw) {
     scene.DestroyDoomed();
     scene.AdvanceBackgroundLoad();
     routines.Sweep();
+    Prefs::Commit();
 }
 
 void Runtime::FixedStep() {
@@ -64,12 +66,14 @@ void Runtime::SetPaused(bool paused) {
     if (_hasQuit || std::exchange(_isPaused, paused) == paused) return;
     Audio::SetPaused(paused);
     PerGame<Scene>().NotifyPause(paused);
+    if (paused) Prefs::Sync();
 }
 
 void Runtime::Quit() {
     SetPaused(true);
     if (std::exchange(_hasQuit, true)) return;
     PerGame<Scene>().Close();
+    Prefs::Sync();
 }
 
 }  // namespace Engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+/// Writes the numbers that the player sees: in full below 10,000, then as 12.3K, 1.5M and so on.
+namespace Korvane::DigitExtension {
+
+inline constexpr std::array<std::string_view, 9> FORMAT = {"", "K", "M", "B", "t", "q", "Q", "s", "S"};
+
+std::string Format(double value);
+
+/// `suffixes` holds one suffix for each power of 1000, the 0th first.
+std::string FormatNumber(double number, std::span<const std::string_view> suffixes = FORMAT);
+/// `suffixes` is the table with dots between its entries, as in ".K.M".
+std::string FormatNumber(double number, std::string_view suffixes);
+
+}  // namespace Korvane::DigitExtension

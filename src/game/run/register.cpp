@@ -1,0 +1,20 @@
+#include "engine/data/types.h"
+#include "game/run/remote_config_loader.h"
+
+namespace Korvane {
+
+void RegisterRun(Types& types) {
+    types.Add<RemoteConfigLoader>();
+
+    types.Add<RemoteWinRewardMultiplier>();
+    types.Add<RemoteLevelDifficulty>();
+    types.Add<RemoteRVLegendaryItem>();
+    types.Add<RemoteRVGetAllPerk>();
+    types.Add<RemoteDailyFreeGift>();
+    types.Add<RemoteRVGoldGift>();
+    types.Add<RemoteMinigame>();
+    types.Add<CoinLevelMultiplier>();
+    types.Add<RemoteSpecialOffer>();
+}
+
+}  // namespace Korvane

@@ -1,0 +1,41 @@
+#include "services/local/local_provider.h"
+
+#include "engine/core/per_game.h"
+#include "engine/platform/vibration.h"
+#include "engine/routines/scheduler.h"
+#include "services/local/remote_config.h"
+
+namespace Services {
+
+using namespace Engine;
+
+namespace {
+
+// A real service answers late, so this one does too: the game must not come to rely on an instant answer.
+constexpr int StartUpFrames = 3;
+
+constexpr float ImpulseStrength = 0.3f;
+constexpr int ImpulseMilliseconds = 20;
+
+}  // namespace
+
+LocalProvider::LocalProvider(const std::filesystem::path& saveFolder)
+    : _saveFolder(saveFolder), _analytics(saveFolder) {}
+
+void LocalProvider::Initialize() { PerGame<Scheduler>().Start(StartUp(), typeid(*this), _routines); }
+
+void LocalProvider::Report(const Analytics::Report& report) { _analytics.Append(report); }
+
+void LocalProvider::LightImpulse() {
+    if (hapticsEnabled) Vibrate(ImpulseStrength, ImpulseMilliseconds);
+}
+
+void LocalProvider::Fill(RemoteRecord& record) { PerGame<RemoteConfig>().Fill(record); }
+
+Routine LocalProvider::StartUp() {
+    for (int frame = 0; frame < StartUpFrames; ++frame) co_await NextFrame();
+    if (!_saveFolder.empty()) PerGame<RemoteConfig>().ReadOverrides(_saveFolder / "remote_config.yaml");
+    onInitFinished.Raise();
+}
+
+}  // namespace Services

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/routines/routine.h"
+#include "services/local/analytics_log.h"
+#include "services/provider.h"
+
+namespace Services {
+
+/// The services with no network and no money: all they know is in the data and in the save folder.
+class LocalProvider final : public Provider {
+public:
+    /// With an empty `saveFolder` it reads and writes no file.
+    explicit LocalProvider(const std::filesystem::path& saveFolder);
+
+    void Initialize() override;
+    void Report(const Analytics::Report& report) override;
+    void LightImpulse() override;
+
+private:
+    void Fill(RemoteRecord& record) override;
+    Engine::Routine StartUp();
+
+    std::filesystem::path _saveFolder;
+    AnalyticsLog _analytics;
+    std::vector<Engine::RoutineHandle> _routines;
+};
+
+}  // namespace Services

@@ -1,0 +1,66 @@
+# What ./play, ./test and .ci/run have in common. They source it from the top of the repository.
+
+BUILD_PACKAGES=(
+    g++ cmake ninja-build ccache mold pkgconf
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libopenal-dev libbox2d-dev libsqlite3-dev libyaml-dev
+    libfmt-dev nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-mplus
+)
+TEST_PACKAGES=(clang-format)
+WINDOW_TEST_PACKAGES=(xvfb xauth xdotool)
+
+step() { printf '\n== %s\n' "$*"; }
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+# install_packages NAME...: installs those that are missing.
+install_packages() {
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not Debian: make sure that you have your system's equivalents of $*" >&2
+        return
+    fi
+
+    local package missing=() as_root=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    step "Installing ${missing[*]}"
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || fail "There is no sudo here. As root, run: apt-get install ${missing[*]}"
+        as_root=(sudo)
+    fi
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# One job to a core, as long as each has 700 MB to itself.
+job_count() {
+    local megabytes limit jobs
+    megabytes=$(awk '/^MemAvailable:/ { print int($2 / 1024) }' /proc/meminfo)
+    limit=$(cat /sys/fs/cgroup/memory.max 2>/dev/null || true)
+    if [[ $limit =~ ^[0-9]+$ ]] && ((limit >> 20 < megabytes)); then megabytes=$((limit >> 20)); fi
+    jobs=$((megabytes / 700 < $(nproc) ? megabytes / 700 : $(nproc)))
+    echo $((jobs > 0 ? jobs : 1))
+}
+
+# build FOLDER TARGET CMAKE_OPTION...
+build() {
+    local folder=$1 target=$2
+    shift 2
+    step "Building $target in $folder/"
+    cmake -B "$folder" -G Ninja --log-level=WARNING "$@" >/dev/null
+    cmake --build "$folder" --target "$target" --parallel "$(job_count)"
+}
+
+build_release() { build build "$1" -DCMAKE_BUILD_TYPE=Release; }
+
+# run_tests FOLDER CTEST_OPTION...
+run_tests() {
+    step "Running the tests in $1/"
+    env -u DISPLAY -u WAYLAND_DISPLAY ctest --test-dir "$1" --parallel "$(job_count)" --timeout 600 \
+        --no-tests=error --output-on-failure --progress "${@:2}"
+}
