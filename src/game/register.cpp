@@ -7,8 +7,6 @@ namespace Korvane {
 // Each is defined in the register.cpp of its folder.
 void RegisterRun(Types& types);
 
-void RegisterGame(Types& types) {
-    RegisterRun(types);
-}
+void RegisterGame(Types& types) { RegisterRun(types); }
 
 }  // namespace Korvane

@@ -63,9 +63,9 @@ TEST(JsonRecord, MissingMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
 
 TEST(JsonRecord, UnreadableTextIsLoggedAndReadsAsNothing) {
     const std::string cases[] = {
-        "garbage",          R"({"Level":1)",     "[]",
-        R"({"Level":"1"})", R"({"Level":1.5})",  R"({"Level":99999999999})",
-        R"({"Rate":1e99})", R"({"Bought":[1]})", R"({"Slots":[{"Id":7}]})",
+        "garbage",          R"({"Level":1)",       "[]",
+        R"({"Level":"1"})", R"({"Level":1.5})",    R"({"Level":99999999999})",
+        R"({"Rate":1e99})", R"({"Bought":[1]})",   R"({"Slots":[{"Id":7}]})",
         R"({"Slots":{}})",  R"({"Amount":1e999})", std::string(100'000, '[') + std::string(100'000, ']'),
     };
     for (const std::string& text : cases) {

@@ -163,7 +163,8 @@ TEST_F(PrefsTest, AProcessKilledWhileWritingLeavesAWholeFrame) {
         Restart();
         const int frame = Prefs::GetInt("frame");
         ASSERT_GE(frame, lastFrame);
-        for (int key = 0; key < Keys; ++key) ASSERT_EQ(Prefs::GetString(std::to_string(key), valueAt(0)), valueAt(frame));
+        for (int key = 0; key < Keys; ++key)
+            ASSERT_EQ(Prefs::GetString(std::to_string(key), valueAt(0)), valueAt(frame));
         lastFrame = frame;
     }
 }

@@ -72,9 +72,9 @@ TEST_F(CoreHelpers, AKeptManagerSurvivesALoadAndOnlyComponentsUnregister) {
 
 TEST(DigitExtension, ShortensFromTenThousandOn) {
     const std::pair<double, std::string> cases[] = {
-        {0.4f, "0"},       {-0.4, "0"},       {9999, "9,999"},     {9999.7, "10,000"},
-        {10'000, "10K"},   {12'345, "12.3K"}, {12'250, "12.2K"},   {999'950, "1,000K"},
-        {1'234'567, "1.2M"}, {1e15, "1q"},    {1e27, "1,000S"},    {-2'500'000, "-2,500,000"},
+        {0.4f, "0"},         {-0.4, "0"},       {9999, "9,999"},   {9999.7, "10,000"},
+        {10'000, "10K"},     {12'345, "12.3K"}, {12'250, "12.2K"}, {999'950, "1,000K"},
+        {1'234'567, "1.2M"}, {1e15, "1q"},      {1e27, "1,000S"},  {-2'500'000, "-2,500,000"},
     };
     for (const auto& [number, text] : cases) EXPECT_EQ(DigitExtension::Format(number), text);
     EXPECT_EQ(DigitExtension::FormatNumber(5e6, ".k"), "5,000k");
