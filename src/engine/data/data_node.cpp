@@ -78,9 +78,9 @@ private:
     void AddEntry(DataNode& map, int depth) {
         if (_event.type != YAML_SCALAR_EVENT) return Stop("a key must be plain text");
         DataNode key = Value(depth);
-        if (map.Find(key.text)) _errors.Add(key, fmt::format("'{}' is written twice", key.text));
         if (!Next()) return;
         DataNode value = Value(depth);
+        if (map.Find(key.text)) return _errors.Add(key, fmt::format("'{}' is written twice", key.text));
         value.line = key.line;
         map.entries.push_back({std::move(key.text), std::make_shared<const DataNode>(std::move(value))});
     }

@@ -28,7 +28,10 @@ void CollectNamed(SceneObject& object, std::string_view name, std::vector<SceneO
 SceneObject* FindUnique(SceneObject& root, std::string_view name, const DataNode::File& file) {
     std::vector<SceneObject*> found;
     CollectNamed(root, name, found);
-    if (found.size() > 1) std::erase_if(found, [&](SceneObject* each) { return each->BuiltFrom()->namedIn != file; });
+    const auto isNested = [&](SceneObject* each) {
+        return each->BuiltFrom()->namedIn != file || FileRoot(each->Parent(), file) != &root;
+    };
+    if (found.size() > 1) std::erase_if(found, isNested);
     return found.size() == 1 ? found.front() : nullptr;
 }
 

@@ -37,7 +37,8 @@ void TweenState::Seek(double time) {
     hasEnded = ends;
     const int loop = ends ? loops - 1 : duration > 0 ? std::max(FloorToInt(time / duration), 0) : 0;
     const double timeInLoop = ends ? TheEnd : time - double{duration} * loop;
-    if (apply) apply(Progress(loop, timeInLoop >= duration ? 1 : static_cast<float>(timeInLoop / duration)));
+    const double fraction = timeInLoop >= duration ? 1 : timeInLoop < TimeTolerance ? 0 : timeInLoop / duration;
+    if (apply) apply(Progress(loop, static_cast<float>(fraction)));
     SeekMembers(loop, timeInLoop);
     if (IsActive()) Call(onUpdate);
     if (!ends || !IsActive()) return;
