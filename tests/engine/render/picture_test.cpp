@@ -1,0 +1,157 @@
+#include "engine/core/time.h"
+#include "engine/platform/screenshot.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawing.h"
+#include "engine/render/rasteriser.h"
+#include "support/scene_test.h"
+
+using namespace Engine;
+using testing::Each;
+
+namespace {
+
+constexpr Pixel Black{0, 0, 0, 255};
+constexpr Pixel White{255, 255, 255, 255};
+constexpr Pixel Red{255, 0, 0, 255};
+constexpr Pixel Blue{0, 0, 255, 255};
+constexpr Rect Everywhere{{}, CanvasSize};
+
+/// Draws at a tenth of the canvas's size: 12 pixels to a metre.
+class PictureTest : public SceneTest {
+protected:
+    PictureTest() { painter.Begin(picture.width, picture.height); }
+
+    static Sprite Add(std::string_view name, std::string_view shapes) {
+        std::string problem;
+        const auto svg = fmt::format(R"(<svg viewBox="0 0 120 120" data-slice="30 30 30 30">{}</svg>)", shapes);
+        return Sprite(PerGame<ArtLibrary>().Add(name, svg, problem));
+    }
+
+    const std::vector<Pixel>& Painted() {
+        Rasterise(painter.Result(), picture, {0, 0, picture.width, picture.height});
+        painter.Begin(picture.width, picture.height);
+        return picture.pixels;
+    }
+
+    Pixel ShownAt(Vec2 world) {
+        return screenshot.Take().At(FloorToInt(54 + 12 * world.x), FloorToInt(96 - 12 * world.y));
+    }
+
+    Sprite red = Add("red", R"(<rect width="120" height="120" fill="#f00"/>)");
+    Sprite blue = Add("blue", R"(<rect width="120" height="120" fill="#00f"/>)");
+    Sprite disc = Add("disc", R"(<circle cx="60" cy="60" r="40" fill="#fff"/>)");
+    Bitmap picture{108, 192};
+    Painter painter;
+    Screenshot screenshot{108, 192};
+};
+
+TEST_F(PictureTest, SlicesAndTilesMeetWithNoGapOverlapOrBleeding) {
+    const Color half{1, 1, 1, 0.5f};
+    const Pixel halfRed{128, 0, 0, 255};
+    painter.Draw(blue, {{}, {120, 120}});
+    Painted();
+
+    painter.DrawSliced(red, Everywhere, half, 1.37f);
+    EXPECT_THAT(Painted(), Each(halfRed));
+
+    painter.SetTransform(Affine::From(CanvasSize / 2, 33, {1, 1}));
+    painter.DrawTiled(red, {{-2000, -2000}, {2000, 2000}}, {113, 127}, {0.3f, -7.6f}, half);
+    EXPECT_EQ(painter.DrawCalls(), 1);
+    EXPECT_THAT(Painted(), Each(halfRed));
+}
+
+TEST_F(PictureTest, SoftEdgesLeaveNoDarkFringe) {
+    painter.SetBackground({});
+    painter.SetTransform(Affine::From(CanvasSize / 2, 20, {5.3f, 5.3f}));
+    painter.Draw(disc, disc.Frame());
+    EXPECT_THAT(Painted(), Each(testing::Field(&Pixel::g, testing::Ge(254))));
+}
+
+TEST_F(PictureTest, ClipsNestAndEndWithTheirScope) {
+    {
+        const Painter::Scope scope(painter);
+        painter.Clip({{0, 0}, {500, 500}});
+        painter.Clip({{300, 400}, CanvasSize});
+        painter.Draw(red, Everywhere);
+    }
+    painter.Draw({}, {{1000, 1900}, CanvasSize});
+    const std::vector<Pixel>& pixels = Painted();
+    EXPECT_EQ(std::ranges::count(pixels, Red), 20 * 10);
+    EXPECT_EQ(std::ranges::count(pixels, White), 8 * 2);
+    EXPECT_EQ(picture.At(30, 151), Red);
+}
+
+TEST_F(PictureTest, AScaleTweenNeedsAFewImagesOnceAndAResizeDropsThem) {
+    const auto grow = [&] {
+        for (float scale = 0; scale < 1.2f; scale += 0.01f) {
+            painter.Begin(1080, 1920);
+            painter.SetTransform(Affine::From(CanvasSize / 2, 0, {scale, scale}));
+            painter.Draw(disc, disc.Frame());
+        }
+        return painter.Images().AddedCount();
+    };
+    const int images = grow();
+    EXPECT_LE(images, 6);
+    EXPECT_EQ(grow(), images);
+
+    painter.Begin(540, 960);
+    EXPECT_EQ(painter.Images().PixelCount(), 0);
+}
+
+TEST_F(PictureTest, TheAtlasStaysWithinItsBudgetAndKeepsWhatIsInUse) {
+    Atlas atlas;
+    const Bitmap backdrop(1000, 1000);
+    atlas.BeginFrame(0.5f);
+    atlas.Add({&atlas, 0}, backdrop);
+    for (std::uint64_t i = 1; i < 30; ++i) {
+        ASSERT_TRUE(atlas.Find({&atlas, 0}));
+        atlas.Add({&atlas, i}, backdrop);
+        atlas.BeginFrame(0.5f);
+        ASSERT_LE(atlas.PixelCount(), atlas.Budget());
+    }
+    EXPECT_FALSE(atlas.Find({&atlas, 1}));
+}
+
+TEST_F(PictureTest, TheWorldIsDrawnByOrderThenSceneOrderAndAGroupAsOne) {
+    LoadScene(R"(
+Camera: {Camera: {background: "#000000"}}
+Front: {SpriteRenderer: {sprite: red, order: 5}}
+Group:
+  RenderGroup: {order: 1, color: "#00ffff"}
+  children:
+    Inner: {SpriteRenderer: {size: [3, 1], order: 99}}
+    Under: {SpriteRenderer: {size: [5, 1], color: "#ff00ff"}}
+First: {position: [0, 3], SpriteRenderer: {sprite: red}}
+Second: {position: [0, 3], SpriteRenderer: {sprite: blue}}
+Flashed: {position: [0, -3], SpriteRenderer: {sprite: disc, color: "#ff0000", flash: 1, flashColor: "#0000ff"}}
+)");
+    EXPECT_EQ(ShownAt({0, 0}), Red);
+    EXPECT_EQ(ShownAt({1, 0}), (Pixel{0, 255, 255, 255}));
+    EXPECT_EQ(ShownAt({2, 0}), Blue);
+    EXPECT_EQ(ShownAt({0, 3}), Blue);
+    EXPECT_EQ(ShownAt({0, -3}), Blue);
+    EXPECT_EQ(ShownAt({0.45f, -2.55f}), Black);
+
+    At("Second").SetDrawTransform(Affine{.origin = {2, 3}});
+    EXPECT_EQ(ShownAt({0, 3}), Red);
+    EXPECT_EQ(ShownAt({2, 3}), Blue);
+}
+
+TEST_F(PictureTest, AShakeMovesThePictureButNotTheAimAndEndsEvenWhilePaused) {
+    LoadScene(R"(
+Camera: {position: [0, 2], Camera: {size: 4}}
+Dot: {position: [0, 2], SpriteRenderer: {sprite: red, width: 0.5}}
+)");
+    Camera& camera = *Camera::Main();
+    Time::SetScale(0);
+    camera.Shake({Impulse::Shape::Kick, 0.5f}, {1, 0});
+    RunFor(0.15f);
+    EXPECT_EQ(ShownAt({-2, 0}), Red);
+    EXPECT_EQ(camera.WorldToCanvas({1, 2}), (Vec2{780, 960}));
+    EXPECT_EQ(camera.WorldToViewport({-2.25f, 6}), (Vec2{0, 1}));
+
+    RunFor(0.4f);
+    EXPECT_EQ(camera.ShakeOffset(), Vec2{});
+}
+
+}  // namespace
