@@ -75,11 +75,10 @@ void PaintChain(Painter& painter, std::span<const RibbonPoint> points, Sprite li
 }  // namespace
 
 void LineRenderer::Describe(Fields& f) {
-    Renderer::Describe(f);
+    TintedRenderer::Describe(f);
     f("points", points);
     f("follow", _follow);
     f("width", width, Positive);
-    f("color", color);
     f("sprite", _sprite);
 }
 
@@ -95,10 +94,9 @@ void LineRenderer::Draw(Painter& painter) const {
 }
 
 void TrailRenderer::Describe(Fields& f) {
-    Renderer::Describe(f);
+    TintedRenderer::Describe(f);
     f("lifetime", _lifetime, Positive);
     f("width", width, Positive);
-    f("color", color);
     f("endColor", _endColor);
 }
 

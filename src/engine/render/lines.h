@@ -14,14 +14,13 @@ namespace Engine {
 ///
 /// It runs through the objects of `follow`, where they are drawn, or else through `points`. A `sprite` is repeated
 /// along it, upright in the line's direction and ending whole on the last point: the links of a chain.
-class LineRenderer final : public Renderer {
+class LineRenderer final : public TintedRenderer {
 public:
     void Describe(Fields& f) override;
     void Draw(Painter& painter) const override;
 
     std::vector<Vec2> points;
     float width = 0.1f;
-    Color color;
 
 private:
     std::vector<Ref<SceneObject>> _follow;
@@ -33,7 +32,7 @@ private:
 ///     TrailRenderer: {lifetime: 0.25, width: 0.3, color: "#ffc83d", endColor: "#ff547000"}
 ///
 /// `endColor` is the colour made transparent unless given.
-class TrailRenderer final : public Renderer {
+class TrailRenderer final : public TintedRenderer {
 public:
     void Describe(Fields& f) override;
     void Draw(Painter& painter) const override;
@@ -42,7 +41,6 @@ public:
     void Clear() { _marks.clear(); }
 
     float width = 0.2f;
-    Color color;
 
 private:
     struct Mark {

@@ -1,5 +1,6 @@
 #include "engine/render/puppet.h"
 
+#include "engine/animation/animator.h"
 #include "engine/render/drawing.h"
 #include "engine/render/painter.h"
 
@@ -13,7 +14,7 @@ constexpr int OrderStep = 10;
 
 void Puppet::Describe(Fields& f) {
     DescribeLook(f);
-    SetSprite(CurrentSprite());
+    Assemble();
 }
 
 void Puppet::Draw(Painter& painter) const {
@@ -23,7 +24,14 @@ void Puppet::Draw(Painter& painter) const {
 }
 
 void Puppet::SetSprite(Sprite sprite) {
+    if (sprite == CurrentSprite()) return;
+    if (const Ref<Animator> animator = Owner().GetInParents<Animator>()) animator->Rebind();
     SpriteRenderer::SetSprite(sprite);
+    Assemble();
+}
+
+void Puppet::Assemble() {
+    const Sprite sprite = CurrentSprite();
     std::erase(_pieces, nullptr);
     for (SpriteRenderer* piece : _pieces) {
         piece->SetSprite({});

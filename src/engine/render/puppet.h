@@ -20,10 +20,12 @@ public:
     void Draw(Painter& painter) const override;
     bool DrawsSubtree() const override { return true; }
 
-    /// Changes the drawing and puts the pieces at rest. A piece that the new drawing lacks stays, showing nothing.
+    /// Changes the drawing, and rebinds the animator on or above its object to the new rest pose. A piece that the new
+    /// drawing lacks stays, showing nothing.
     void SetSprite(Sprite sprite) override;
 
 private:
+    void Assemble();
     SpriteRenderer& Piece(const std::string& id);
 
     std::vector<Ref<SpriteRenderer>> _pieces;

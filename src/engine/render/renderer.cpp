@@ -51,7 +51,7 @@ void Renderer::Describe(Fields& f) { f("order", order); }
 
 void Renderer::DrawSubtree(Painter& painter) const { DrawInOrder(Owner(), this, painter); }
 
-void RenderGroup::Describe(Fields& f) {
+void TintedRenderer::Describe(Fields& f) {
     Renderer::Describe(f);
     f("color", color);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/fadeable.h"
 
 namespace Engine {
 
@@ -31,15 +32,23 @@ protected:
     void DrawSubtree(Painter& painter) const;
 };
 
-/// Makes one picture of everything on and below its object: `order` places it as a whole, and `color` tints or fades
-/// it.
-class RenderGroup final : public Renderer {
+/// A renderer with a `color` that multiplies all it draws.
+class TintedRenderer : public Renderer, public Fadeable {
 public:
     void Describe(Fields& f) override;
-    void Draw(Painter& painter) const override;
-    bool DrawsSubtree() const override { return true; }
+
+    float Alpha() const override { return color.a; }
+    void SetAlpha(float alpha) override { color.a = alpha; }
 
     Color color;
+};
+
+/// Makes one picture of everything on and below its object: `order` places it as a whole, and `color` tints or fades
+/// it.
+class RenderGroup final : public TintedRenderer {
+public:
+    void Draw(Painter& painter) const override;
+    bool DrawsSubtree() const override { return true; }
 };
 
 /// Draws the scene as the main camera sees it.

@@ -17,9 +17,8 @@ void SpriteRenderer::Describe(Fields& f) {
 }
 
 void SpriteRenderer::DescribeLook(Fields& f) {
-    Renderer::Describe(f);
+    TintedRenderer::Describe(f);
     f("sprite", _sprite);
-    f("color", color);
     f("flash", flash, Between(0, 1));
     f("flashColor", flashColor);
 }

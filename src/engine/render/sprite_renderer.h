@@ -14,7 +14,7 @@ namespace Engine {
 /// It has its natural size unless given a `width` (keeping its proportions) or a `size`, in metres. A sprite with
 /// borders keeps them when given a `size`; `tiled: true` repeats it over that size instead, each tile `width` wide and
 /// moved on by `scroll` tiles. With a `size` and no sprite it is a plain rectangle. `additive: true` makes it glow.
-class SpriteRenderer : public Renderer {
+class SpriteRenderer : public TintedRenderer {
 public:
     void Describe(Fields& f) override;
     void Draw(Painter& painter) const override;
@@ -25,8 +25,6 @@ public:
     /// What it covers, in its object's space and as an upright box in the world.
     Rect LocalBounds() const;
     Rect Bounds() const { return Owner().LocalToWorld().Bounds(LocalBounds()); }
-
-    Color color;
 
     /// How far it is blended towards `flashColor`: 1 is a flat silhouette.
     float flash = 0;
