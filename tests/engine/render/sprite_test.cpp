@@ -1,6 +1,6 @@
+#include "engine/platform/folders.h"
 #include "engine/render/drawing.h"
 #include "engine/render/puppet.h"
-#include "engine/platform/folders.h"
 #include "support/scene_test.h"
 
 using namespace Engine;
