@@ -5,7 +5,8 @@
 namespace Korvane {
 
 // Each is defined in the register.cpp of its folder.
+void RegisterSound(Types& types);
 
-void RegisterFramework([[maybe_unused]] Types& types) {}
+void RegisterFramework(Types& types) { RegisterSound(types); }
 
 }  // namespace Korvane

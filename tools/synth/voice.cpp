@@ -84,7 +84,7 @@ private:
         if (_step > 0.45f) return 0;
         switch (_layer.wave) {
         case Wave::Triangle: return 4 * std::abs(Wrap(phase + 0.75f) - 0.5f) - 1;
-        case Wave::Square: return Saw(phase, _step) - Saw(Wrap(phase + 0.5f), _step);
+        case Wave::Square: return Saw(Wrap(phase + 0.5f), _step) - Saw(phase, _step);
         case Wave::Saw: return Saw(Wrap(phase + 0.5f), _step);
         case Wave::Pluck: return Pluck(phase, _step, _time);
         default: return std::sin(Turn * phase);

@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/wav_file.h"
 #include "engine/core/check.h"

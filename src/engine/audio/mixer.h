@@ -2,6 +2,7 @@
 
 #include <AL/alc.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
