@@ -8,6 +8,7 @@ namespace Engine {
 // Each is defined in the register.cpp of its folder.
 void RegisterAnimation(Types& types);
 void RegisterAudio(Types& types);
+void RegisterInterface(Types& types);
 void RegisterLocalization(Types& types);
 void RegisterRender(Types& types);
 
@@ -16,6 +17,7 @@ void RegisterEngine(Types& types) {
     types.Operation("Component.SetEnabled", &Component::SetEnabled);
     RegisterAnimation(types);
     RegisterAudio(types);
+    RegisterInterface(types);
     RegisterLocalization(types);
     RegisterRender(types);
 }

@@ -5,11 +5,14 @@
 #include "engine/core/time.h"
 #include "engine/data/catalog.h"
 #include "engine/data/types.h"
+#include "engine/platform/input.h"
 #include "engine/prefs/prefs.h"
 #include "engine/routines/scheduler.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/scene.h"
 #include "engine/tweens/tweener.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointer.h"
 
 namespace Engine {
 
@@ -36,6 +39,9 @@ void Runtime::Frame(double seconds, const std::function<void()>& draw) {
     Time::BeginFrame(seconds);
     while (Time::NextFixedStep()) FixedStep();
 
+    Input::BeginFrame();
+    RoutePointerEvents();
+
     scene.RunStarts();
 
     scene.RunUpdates();
@@ -45,6 +51,7 @@ void Runtime::Frame(double seconds, const std::function<void()>& draw) {
     PerGame<Pool>().ReturnDue();
 
     scene.RunLateUpdates();
+    UpdateLayouts();
 
     if (draw) draw();
 

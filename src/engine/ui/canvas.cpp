@@ -43,10 +43,7 @@ void Canvas::Describe(Fields& f) {
 
 void Canvas::OnLoaded(Fields&) { FitObject(); }
 
-void Canvas::OnEnable() {
-    Renderer::OnEnable();
-    FitObject();
-}
+void Canvas::OnEnable() { FitObject(); }
 
 void Canvas::FitObject() {
     SceneObject& object = Owner();

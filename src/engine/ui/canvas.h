@@ -32,7 +32,7 @@ protected:
     ~AppearanceFilter() = default;
 };
 
-/// The top of a piece of interface: `Canvas: {space: Screen, order: 10}`. A higher `order` is drawn, and touched, first.
+/// The top of a piece of interface: `Canvas: {space: Screen, order: 10}`. A higher `order` lies on top.
 ///
 /// A `Screen` canvas makes its object the whole 1080 x 1920 screen, above the world. A `World` canvas is drawn among
 /// the world's renderers and sets its object's scale so that everything below it is measured in canvas pixels too

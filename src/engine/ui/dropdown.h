@@ -10,7 +10,8 @@ namespace Engine {
 class Label;
 class Layout;
 
-/// A button that opens a list of `options` to choose from, over the rest of its canvas. A tap beside the list closes it.
+/// A button that opens a list of `options` to choose from, over the rest of its canvas. A tap beside the list closes
+/// it.
 ///
 /// `caption` (optional) shows the choice. `list` is a template with a layout and a `SizeToContent` for its height;
 /// `option` is the template of one entry, a button with a label on or below it.

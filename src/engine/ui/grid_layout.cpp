@@ -53,7 +53,8 @@ void GridLayout::Arrange() {
     for (int i = 0; i < count; ++i) {
         const auto [row, column] = std::div(i, columns);
         const int across = _alignRows ? std::min(columns, count - row * columns) : columns;
-        const Vec2 corner = (InnerSize() - Vec2{Span(0, across), Span(1, RowsFor(count, columns))}) * FromTopLeft(align);
+        const Vec2 corner =
+            (InnerSize() - Vec2{Span(0, across), Span(1, RowsFor(count, columns))}) * FromTopLeft(align);
         const Vec2 cell{static_cast<float>(column), static_cast<float>(row)};
         Place(*items[i], corner + cell * (_cellSize + _spacing), _cellSize);
     }

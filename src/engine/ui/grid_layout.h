@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-/// Children in equal cells, row by row from the top left: `GridLayout: {cellSize: [180, 220], spacing: 16, columns: 5}`.
+/// Children in equal cells, row by row from the top left: `GridLayout: {cellSize: [180, 220], spacing: 16, columns:
+/// 5}`.
 ///
 /// Without `columns` a row takes as many as fit. A short last row starts under the others, or follows `align` with
 /// `alignRows: true`.

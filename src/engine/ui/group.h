@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/fadeable.h"
 #include "engine/ui/canvas.h"
 
 namespace Engine {
@@ -8,10 +9,12 @@ namespace Engine {
 ///
 /// Controls that are not `interactable` through a group keep their look and still stop touches. Touches pass through
 /// a group with `catchesTouches: false`, and through one that has faded out altogether.
-class Group final : public Component, public AppearanceFilter {
+class Group final : public Component, public AppearanceFilter, public Fadeable {
 public:
     void Describe(Fields& f) override;
     void Filter(Appearance& appearance) const override;
+    float Alpha() const override { return alpha; }
+    void SetAlpha(float opacity) override { alpha = opacity; }
 
     float alpha = 1;
     bool interactable = true;

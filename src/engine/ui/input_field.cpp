@@ -78,7 +78,8 @@ void InputField::PressKey(std::string_view key) {
 }
 
 void InputField::ShowText() {
-    _label->SetPlainText(_masked ? Encode(std::u32string(Decode(_text).size(), MaskCharacter)) : _text);
+    _label->SetReadsTags(false);
+    _label->SetText(_masked ? Encode(std::u32string(Decode(_text).size(), MaskCharacter)) : _text);
     if (_placeholder) _placeholder->Owner().SetActive(_text.empty());
 }
 

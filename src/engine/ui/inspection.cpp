@@ -26,7 +26,8 @@ void FindCanvases(const SceneObject& object, std::vector<const Canvas*>& canvase
 std::vector<Appearance> SurveyScene() {
     std::vector<const Canvas*> canvases;
     FindCanvases(PerGame<Scene>().Root(), canvases);
-    std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) { return std::pair(canvas->IsOverlay(), canvas->order); });
+    std::ranges::stable_sort(canvases, {},
+                             [](const Canvas* canvas) { return std::pair(canvas->IsOverlay(), canvas->order); });
     std::vector<Appearance> appearances;
     for (const Canvas* canvas : canvases) canvas->Survey(appearances);
     return appearances;

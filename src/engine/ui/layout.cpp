@@ -98,7 +98,8 @@ void Layout::Place(SceneObject& item, Vec2 offset, Vec2 size) const {
     const Vec2 pivot = item.Pivot();
     item.SetAnchors({0, 1}, {0, 1});
     item.SetSizeDelta(size);
-    item.SetAnchoredPosition({padding.left + offset.x + size.x * pivot.x, size.y * (pivot.y - 1) - padding.top - offset.y});
+    item.SetAnchoredPosition(
+        {padding.left + offset.x + size.x * pivot.x, size.y * (pivot.y - 1) - padding.top - offset.y});
 }
 
 void LayoutItem::Describe(Fields& f) {

@@ -91,7 +91,8 @@ private:
 
     void Up(bool isCancelled) {
         Release(isCancelled);
-        Send(std::exchange(_dragHandlers, {}), &DragHandler::OnEndDrag, {_event.position, _event.pressPosition, isCancelled});
+        Send(std::exchange(_dragHandlers, {}), &DragHandler::OnEndDrag,
+             {_event.position, _event.pressPosition, isCancelled});
         _touched = nullptr;
     }
 
@@ -103,7 +104,9 @@ private:
         if (isClick) Send(handlers, &PressHandler::OnClick, _event);
     }
 
-    bool IsOverPressed() const { return _pressed && Interface::PressTarget(Interface::HitAt(_event.position)) == _pressed; }
+    bool IsOverPressed() const {
+        return _pressed && Interface::PressTarget(Interface::HitAt(_event.position)) == _pressed;
+    }
 
     void Turn(Vec2 notches) const {
         bool isTaken = false;

@@ -37,7 +37,8 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
     bool OnWheel(Vec2 notches) override;
 
-    /// With the normalised position, late in each frame in which anyone moved the content or resized it or the viewport.
+    /// With the normalised position, late in each frame in which anyone moved the content or resized it or the
+    /// viewport.
     Event<Vec2> onValueChanged;
 
 private:

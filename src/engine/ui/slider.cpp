@@ -29,7 +29,8 @@ void Slider::SetValueSilently(float value) {
 void Slider::Follow(const PointerEvent& event) {
     const SceneObject& track = _handle ? *_handle->Parent() : Owner();
     const Rect rect = track.LocalRect();
-    if (IsOperable() && rect.Width() > 0) SetValue((Interface::ToLocal(track, event.position).x - rect.min.x) / rect.Width());
+    if (IsOperable() && rect.Width() > 0)
+        SetValue((Interface::ToLocal(track, event.position).x - rect.min.x) / rect.Width());
 }
 
 }  // namespace Engine

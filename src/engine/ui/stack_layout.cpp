@@ -47,13 +47,15 @@ void StackLayout::Arrange() {
 // Widths are settled first, because the height of wrapped text depends on them.
 std::vector<Vec2> StackLayout::WantedSizes(const std::vector<SceneObject*>& items, float innerWidth) const {
     std::vector<Vec2> sizes;
-    for (const SceneObject* item : items) sizes.push_back({_stretch && _axis == 1 ? innerWidth : WantedWidth(*item), 0});
+    for (const SceneObject* item : items)
+        sizes.push_back({_stretch && _axis == 1 ? innerWidth : WantedWidth(*item), 0});
     ShareRoom(items, sizes, 0, innerWidth);
     for (size_t i = 0; i < items.size(); ++i) sizes[i].y = WantedHeight(*items[i], sizes[i].x);
     return sizes;
 }
 
-void StackLayout::ShareRoom(const std::vector<SceneObject*>& items, std::vector<Vec2>& sizes, int axis, float room) const {
+void StackLayout::ShareRoom(const std::vector<SceneObject*>& items, std::vector<Vec2>& sizes, int axis,
+                            float room) const {
     if (axis != _axis) return;
     std::vector<float> shares(items.size());
     float total = 0;
@@ -70,7 +72,8 @@ void StackLayout::ShareRoom(const std::vector<SceneObject*>& items, std::vector<
 
 float StackLayout::Extent(const std::vector<Vec2>& sizes, int axis) const {
     float extent = 0;
-    for (const Vec2& size : sizes) extent = axis == _axis ? extent + size[axis] + spacing : std::max(extent, size[axis]);
+    for (const Vec2& size : sizes)
+        extent = axis == _axis ? extent + size[axis] + spacing : std::max(extent, size[axis]);
     return axis == _axis && !sizes.empty() ? extent - spacing : extent;
 }
 
