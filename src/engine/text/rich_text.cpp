@@ -103,6 +103,12 @@ private:
 
 RichText RichText::Parse(std::string_view markup, bool uppercase) { return Parser(uppercase).Parse(markup); }
 
+RichText RichText::Verbatim(std::string_view text) {
+    RichText verbatim;
+    while (!text.empty()) verbatim.symbols.push_back({TakeCharacter(text)});
+    return verbatim;
+}
+
 std::string RichText::Plain() const {
     std::string plain;
     for (const Symbol& symbol : symbols)

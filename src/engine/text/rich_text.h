@@ -31,6 +31,9 @@ struct RichText {
 
     static RichText Parse(std::string_view markup, bool uppercase = false);
 
+    /// Reads no tags: for what the player typed.
+    static RichText Verbatim(std::string_view text);
+
     /// The characters alone.
     std::string Plain() const;
 };
