@@ -1,5 +1,7 @@
 #include "engine/text/text_layout.h"
 
+#include <limits>
+
 #include "engine/text/rich_text.h"
 
 namespace Engine {
@@ -28,6 +30,8 @@ struct Paragraph {
 
     bool Fits(Vec2 box) const { return !cutsWord && extent.x <= box.x + Slack && extent.y <= box.y + Slack; }
 };
+
+float Limit(float side) { return side == 0 ? std::numeric_limits<float>::infinity() : side; }
 
 bool IsBlank(const Symbol& symbol) { return symbol.character == U' ' || symbol.character == U'\n'; }
 
@@ -117,16 +121,17 @@ private:
 
 TextLayout TextLayout::Arrange(const RichText& text, const TextStyle& style, Vec2 box) {
     const Typesetter typesetter(text, style);
+    const Vec2 room{Limit(box.x), Limit(box.y)};
     for (float size = style.size;; size = std::max(size * ShrinkStep, style.minSize)) {
-        const Paragraph paragraph = typesetter.Break(box.x / size);
-        const bool fits = paragraph.lines.empty() || paragraph.Fits(box / size);
+        const Paragraph paragraph = typesetter.Break(room.x / size);
+        const bool fits = paragraph.Fits(room / size);
         const bool canShrink = style.minSize > 0 && size > style.minSize;
         if (fits || !canShrink) return {typesetter.Place(paragraph, size, box), fits};
     }
 }
 
 Vec2 TextLayout::Measure(const RichText& text, const TextStyle& style, float width) {
-    return Typesetter(text, style).Break(width / style.size).extent * style.size;
+    return Typesetter(text, style).Break(Limit(width) / style.size).extent * style.size;
 }
 
 }  // namespace Engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -33,7 +32,6 @@ struct TextStyle {
 struct TextLayout {
     /// The side of an inline picture, in ems.
     static constexpr float SpriteSide = 1.1f;
-    static constexpr float Unlimited = std::numeric_limits<float>::infinity();
 
     struct Placed {
         const Symbol* symbol;
@@ -47,10 +45,11 @@ struct TextLayout {
     /// False when the text runs out of the box, or a word had to be cut in two.
     bool fits = true;
 
+    /// Here and in `Measure`, a side of 0 sets no limit.
     static TextLayout Arrange(const RichText& text, const TextStyle& style, Vec2 box);
 
     /// The room that the text takes at its full size, wrapped at `width` if it wraps.
-    static Vec2 Measure(const RichText& text, const TextStyle& style, float width = Unlimited);
+    static Vec2 Measure(const RichText& text, const TextStyle& style, float width = 0);
 };
 
 }  // namespace Engine

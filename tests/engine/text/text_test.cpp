@@ -65,7 +65,8 @@ TEST(TextLayout, WrapsBetweenWordsAndFitsItsOwnMeasure) {
 
     EXPECT_FALSE(TextLayout::Arrange(text, style, {Measure("dama").x, 5000}).fits) << "a word is cut";
     EXPECT_FALSE(TextLayout::Arrange(text, style, {5000, 20}).fits);
-    EXPECT_FALSE(TextLayout::Arrange(text, style, {}).fits);
+    EXPECT_FALSE(TextLayout::Arrange(text, style, {1, 1}).fits);
+    EXPECT_TRUE(TextLayout::Arrange(text, style, {}).fits);
 }
 
 TEST(TextLayout, ShrinksToFitButNoFurtherThanItsLeastSize) {
