@@ -16,6 +16,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
 #include "framework/tools/singleton.h"
+#include "framework/views/popup_manager.h"
 #include "game/run/remote_config_loader.h"
 #include "services/local/local_provider.h"
 
@@ -58,6 +59,7 @@ void OpenSaves(const fs::path& folder) {
 
 Game::Game(const GameOptions& options) {
     Singleton::Initialize();
+    PopupManager::Initialize();
     PerGame<DevMode>().isOn = options.dev;
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     if (options.clock) Time::SimulateUtc(*options.clock);

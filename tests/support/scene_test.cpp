@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/platform/folders.h"
+#include "framework/views/popup_manager.h"
 
 using namespace Engine;
 
@@ -36,6 +37,7 @@ void SceneTest::Restart() {
     using namespace std::chrono;
     runtime.emplace();
     Time::SimulateUtc(sys_days(2030y / January / 1) + 12h);
+    Korvane::PopupManager::Initialize();
     Korvane::RegisterTypes();
     PerGame<Catalog>().Open(PerGame<Folders>().data);
 }
