@@ -5,11 +5,19 @@
 namespace Korvane {
 
 // Each is defined in the register.cpp of its folder.
+void RegisterTools(Types& types);
+void RegisterStats(Types& types);
+void RegisterRarity(Types& types);
+void RegisterUpgrades(Types& types);
 void RegisterViews(Types& types);
 void RegisterWidgets(Types& types);
 void RegisterSound(Types& types);
 
 void RegisterFramework(Types& types) {
+    RegisterTools(types);
+    RegisterStats(types);
+    RegisterRarity(types);
+    RegisterUpgrades(types);
     RegisterSound(types);
     RegisterWidgets(types);
     RegisterViews(types);

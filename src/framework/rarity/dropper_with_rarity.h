@@ -22,9 +22,8 @@ public:
         return this->DrawFrom(std::move(pool), amount, [this](std::vector<T>& left) {
             const std::vector<Ref<RaritySO>> ranking = OrderedRarities(_rarityRates);
             Random::Shuffle(left);
-            return std::ranges::min_element(left, {}, [&](const T& value) {
-                return IndexOf(ranking, GetDropableRarity(value));
-            });
+            return std::ranges::min_element(left, {},
+                                            [&](const T& value) { return IndexOf(ranking, GetDropableRarity(value)); });
         });
     }
 

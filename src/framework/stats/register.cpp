@@ -3,8 +3,6 @@
 
 namespace Korvane {
 
-void RegisterStats(Types& types) {
-    types.Add<StatBehaviour>();
-}
+void RegisterStats(Types& types) { types.Add<StatBehaviour>(); }
 
 }  // namespace Korvane

@@ -23,14 +23,14 @@ float Stat::ApplyTo(float value) const {
     for (auto next = _statModifiers.begin(); next != _statModifiers.end();) {
         const StatModifier& modifier = **next++;
         switch (modifier.Type) {
-            case StatModType::Flat: value += modifier.Value; break;
-            case StatModType::PercentMult: value *= 1 + modifier.Value; break;
-            case StatModType::PercentAdd:
-                percentSum += modifier.Value;
-                if (next == _statModifiers.end() || (*next)->Type != StatModType::PercentAdd) {
-                    value *= 1 + std::exchange(percentSum, 0.0f);
-                }
-                break;
+        case StatModType::Flat: value += modifier.Value; break;
+        case StatModType::PercentMult: value *= 1 + modifier.Value; break;
+        case StatModType::PercentAdd:
+            percentSum += modifier.Value;
+            if (next == _statModifiers.end() || (*next)->Type != StatModType::PercentAdd) {
+                value *= 1 + std::exchange(percentSum, 0.0f);
+            }
+            break;
         }
     }
     return static_cast<float>(RoundTo(value, 4));

@@ -33,10 +33,10 @@ namespace StatTypeExtension {
 /// The short label of a stat; empty for those that have none.
 constexpr std::string_view ToFormat(StatType type) {
     switch (type) {
-        case StatType::MaxHealth: return "HP";
-        case StatType::BlockMultiplier: return "DEF";
-        case StatType::DamageMultiplier: return "ATK";
-        default: return "";
+    case StatType::MaxHealth: return "HP";
+    case StatType::BlockMultiplier: return "DEF";
+    case StatType::DamageMultiplier: return "ATK";
+    default: return "";
     }
 }
 

@@ -25,7 +25,8 @@ public:
     /// Shares the stats of `dictionary`.
     explicit Stats(Dictionary dictionary) : StatDictionnary(std::move(dictionary)) {}
 
-    /// A copy has stats of its own, with the same modifiers. Listeners are never copied, and stay through an assignment.
+    /// A copy has stats of its own, with the same modifiers. Listeners are never copied, and stay through an
+    /// assignment.
     Stats(const Stats& other);
     Stats& operator=(const Stats& other);
 

@@ -11,7 +11,8 @@ namespace Korvane {
 /// Lowers the time scale for a span of real time and then puts it back, unless someone else has set it meanwhile.
 class SlowMotion : public Object {
 public:
-    /// One begun during another takes over: only its span and its `onEnd` count, and the scale from before both returns.
+    /// One begun during another takes over: only its span and its `onEnd` count, and the scale from before both
+    /// returns.
     static void Begin(float duration, float slow, Callback onEnd = {});
 
     /// Ends it early, without calling its `onEnd`. Does nothing while idle.
