@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/platform/warm_up.h"
 #include "engine/render/painter.h"
 
 struct SDL_Renderer;
@@ -24,6 +25,8 @@ public:
     /// Has every texture made again: the device was reset.
     void LoseTextures();
 
+    float Prepare(const SceneObject& scene) { return _warmUp.Advance(scene, _painter); }
+
     int DrawCalls() const { return _painter.DrawCalls(); }
 
 private:
@@ -42,6 +45,7 @@ private:
     bool _isAccelerated;
 
     Painter _painter;
+    WarmUp _warmUp;
     DrawList _shown;
     std::map<int, Texture> _textures;
 };

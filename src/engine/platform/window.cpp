@@ -88,6 +88,8 @@ Window::Status Window::PumpEvents() {
 
 void Window::Present() { _waitedForScreen = _presenter->Present() && _applied.verticalSync; }
 
+float Window::Prepare(const SceneObject& scene) { return _presenter->Prepare(scene); }
+
 void Window::WaitForNextFrame() {
     using Clock = std::chrono::steady_clock;
     const float rate =

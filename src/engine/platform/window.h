@@ -14,6 +14,7 @@ union SDL_Event;
 namespace Engine {
 
 class Presenter;
+class SceneObject;
 
 /// The game's resizable portrait window: it shows the scene, feeds `Input` and follows `Display`.
 ///
@@ -38,6 +39,9 @@ public:
 
     /// Draws the scene as it is now.
     void Present();
+
+    /// Rasterises a slice of what a sleeping scene will show, and returns how much is done: for `Scene::SetWarmUp`.
+    float Prepare(const SceneObject& scene);
 
     /// Sleeps until the next frame is due.
     void WaitForNextFrame();

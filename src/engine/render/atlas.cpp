@@ -16,8 +16,8 @@ constexpr int WhiteSize = 2;
 
 constexpr int SharedPageSize = 2048;
 
-/// A bigger image would crowd out many small ones, and gets a page to itself.
-constexpr int LargestSharedImage = SharedPageSize * SharedPageSize / 12;
+/// A bigger image would crowd out many small ones, and gets a page to itself, which can be dropped alone.
+constexpr int LargestSharedImage = SharedPageSize * SharedPageSize / 32;
 
 /// Shelf heights are rounded up to this, so that images of nearly one height share them.
 constexpr int ShelfStep = 8;

@@ -17,8 +17,8 @@ constexpr float LargestImage = 4000;
 /// Two raster scales to each doubling: an image is never shrunk enough for bilinear filtering to skip pixels.
 constexpr float StepsPerDoubling = 2;
 
-/// How far an image may be enlarged before the next step is taken.
-constexpr float Tolerance = 1.07f;
+/// How far an image may be enlarged before the next step is taken: enough for the overshoot of a popup.
+constexpr float Tolerance = 1.12f;
 
 /// In radians; anything less counts as upright.
 constexpr float LeastTurn = 0.001f;

@@ -82,6 +82,8 @@ public:
     /// Sets what shows where nothing is drawn.
     void SetBackground(Color color);
 
+    const Affine& View() const { return _state.view; }
+
     /// Also resets the transform.
     void SetView(const Affine& sceneToCanvas);
     void SetTransform(const Affine& localToScene);

@@ -27,11 +27,11 @@ void SurveyFrom(SceneObject& object, Appearance appearance, std::vector<Appearan
     for (SceneObject* child : object.ActiveChildren()) SurveyFrom(*child, appearance, appearances);
 }
 
-void Prepare(Painter& painter, const Appearance& appearance) {
-    painter.SetView({});
+void Prepare(Painter& painter, const Appearance& appearance, const Affine& shake) {
+    painter.SetView(shake);
     painter.Clip(appearance.clip);
     painter.Tint(appearance.tint);
-    painter.SetView(appearance.distortion * appearance.view);
+    painter.SetView(shake * appearance.distortion * appearance.view);
 }
 
 }  // namespace
@@ -64,6 +64,7 @@ void Canvas::Survey(std::vector<Appearance>& appearances) const { SurveyFrom(Own
 void Canvas::Draw(Painter& painter) const {
     std::vector<Appearance> appearances;
     Survey(appearances);
+    const Affine shake{.origin = painter.View().origin - View().origin};
     for (const Appearance& appearance : appearances) {
         for (const auto& component : appearance.object->Components()) {
             const auto* graphic = dynamic_cast<const Graphic*>(component.get());
@@ -71,7 +72,7 @@ void Canvas::Draw(Painter& painter) const {
             if (!component->IsLive() || !(graphic || guest)) continue;
 
             const Painter::Scope scope(painter);
-            Prepare(painter, appearance);
+            Prepare(painter, appearance, shake);
             painter.SetTransform(appearance.object->DrawTransform());
             graphic ? graphic->Draw(painter) : guest->Draw(painter);
         }

@@ -1,8 +1,10 @@
 #include "engine/core/time.h"
 #include "engine/platform/screenshot.h"
+#include "engine/platform/warm_up.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawing.h"
 #include "engine/render/rasteriser.h"
+#include "engine/render/renderer.h"
 #include "support/scene_test.h"
 
 using namespace Engine;
@@ -137,16 +139,51 @@ Flashed: {position: [0, -3], SpriteRenderer: {sprite: disc, color: "#ff0000", fl
     EXPECT_EQ(ShownAt({2, 3}), Blue);
 }
 
+TEST_F(PictureTest, WorldCanvasesSortAmongSpritesAndScreenCanvasesCoverThem) {
+    LoadScene(R"(
+Menu: {Canvas: {order: -9}, children: {Hero: {scale: 120, Puppet: {sprite: disc}}}}
+Front: {SpriteRenderer: {sprite: red, size: [3, 1], order: 2}}
+Sign: {Canvas: {space: World, order: 1}, children: {Board: {size: [600, 120], Image: {sprite: blue}}}}
+Back: {SpriteRenderer: {sprite: red, size: [7, 1]}}
+)");
+    EXPECT_EQ(ShownAt({0, 0}), White);
+    EXPECT_EQ(ShownAt({1, 0}), Red);
+    EXPECT_EQ(ShownAt({2, 0}), Blue);
+    EXPECT_EQ(ShownAt({3, 0}), Red);
+}
+
+TEST_F(PictureTest, AWarmedUpSceneOpensWithNothingLeftToRasterise) {
+    AddFile("scenes/cold", R"(
+children:
+  Hero: {Puppet: {sprite: disc}}
+  Menu: {Canvas: {}, children: {Page: {size: 400, Image: {sprite: red}, Label: {text: Play}}}}
+)");
+    Scene& scene = PerGame<Scene>();
+    WarmUp warmUp;
+    scene.SetWarmUp([&](const SceneObject& objects) { return warmUp.Advance(objects, painter); });
+    scene.LoadInBackground("cold");
+    scene.AllowActivation();
+    while (scene.Name() != "cold") Frames();
+
+    const int warmed = painter.Images().AddedCount();
+    painter.Begin(picture.width, picture.height);
+    DrawScene(painter);
+    EXPECT_EQ(painter.DrawCalls(), 1);
+    EXPECT_EQ(painter.Images().AddedCount(), warmed);
+}
+
 TEST_F(PictureTest, AShakeMovesThePictureButNotTheAimAndEndsEvenWhilePaused) {
     LoadScene(R"(
 Camera: {position: [0, 2], Camera: {size: 4}}
 Dot: {position: [0, 2], SpriteRenderer: {sprite: red, width: 0.5}}
+Sign: {position: [0, 3], Canvas: {space: World}, children: {Board: {size: 60, Image: {sprite: blue}}}}
 )");
     Camera& camera = *Camera::Main();
     Time::SetScale(0);
     camera.Shake({Impulse::Shape::Kick, 0.5f}, {1, 0});
     RunFor(0.15f);
     EXPECT_EQ(ShownAt({-2, 0}), Red);
+    EXPECT_EQ(ShownAt({-2, 2}), Blue);
     EXPECT_EQ(camera.WorldToCanvas({1, 2}), (Vec2{780, 960}));
     EXPECT_EQ(camera.WorldToViewport({-2.25f, 6}), (Vec2{0, 1}));
 
