@@ -42,9 +42,8 @@ void LoadData(const GameOptions& options) {
     catalog.LoadAll();
     if (catalog.Errors().Any()) throw std::runtime_error(fmt::to_string(fmt::join(catalog.Errors().Lines(), "\n")));
 
-    const std::string scene = "scenes/" + options.scene;
-    if (Count(catalog.Names(scene)) == 0 || catalog.Names(scene).front() != scene)
-        throw std::runtime_error(fmt::format("There is no {}.yaml in {}.", scene, folder.string()));
+    if (!catalog.HasScene(options.scene))
+        throw std::runtime_error(fmt::format("There is no scenes/{}.yaml in {}.", options.scene, folder.string()));
     if (!PerGame<Localization>().SetStartLanguage(options.language))
         throw std::runtime_error(fmt::format("There are no texts in the language '{}'.", options.language));
 }

@@ -117,6 +117,8 @@ Object* Catalog::Get(std::string_view name, WantedType wanted) {
     return ResolveReference(DataNode().Scalar(name), nullptr, wanted, ignored);
 }
 
+bool Catalog::HasScene(std::string_view name) const { return _files.contains(fmt::format("{}{}", SceneFolder, name)); }
+
 std::unique_ptr<SceneObject> Catalog::BuildScene(std::string_view name) {
     const auto found = _files.find(fmt::format("{}{}", SceneFolder, name));
     if (found == _files.end()) return nullptr;

@@ -50,6 +50,8 @@ public:
         return dynamic_cast<T*>(Get(name, WantedType::Of<T>()));
     }
 
+    bool HasScene(std::string_view name) const;
+
     /// A scene's objects, asleep, as the children of the object returned. Null when there is no such scene.
     std::unique_ptr<SceneObject> BuildScene(std::string_view name);
 

@@ -1,0 +1,68 @@
+#include "play/play_test.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/check.h"
+#include "engine/core/per_game.h"
+#include "engine/core/utc_text.h"
+#include "engine/prefs/prefs.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "playtest/paths.h"
+
+using namespace Engine;
+
+PlayTest::PlayTest()
+    : options{.saveFolder = saves.Path(), .language = "en", .seed = 1, .clock = ParseUtc("2030-01-01T12:00:00Z")} {}
+
+void PlayTest::TearDown() {
+    if (game) Quit();
+}
+
+void PlayTest::Start() {
+    Check(!game, "the game is already running");
+    _interpreter.emplace(game.emplace(options), options.seed.value_or(0));
+}
+
+void PlayTest::Boot() {
+    Start();
+    Check(WaitUntil([] { return PerGame<Scene>().Name() != "boot"; }), "the boot scene does not end");
+    game->Frame();
+}
+
+void PlayTest::Quit() {
+    game->Quit();
+    Kill();
+}
+
+void PlayTest::Kill() {
+    options.clock = Time::UtcNow();
+    _interpreter.reset();
+    game.reset();
+}
+
+void PlayTest::EditSaves(const std::function<void()>& edit) {
+    Check(!game, "the game is running");
+    const Runtime runtime;
+    Check(Prefs::Open(saves.Path()), "the save folder is in use");
+    edit();
+    Prefs::Commit();
+}
+
+void PlayTest::Tap(std::string_view path) {
+    const std::string meant = Playtest::PathOf(Playtest::Find(path));
+    const std::string hit = game->Tap(meant).value_or("nothing");
+    const bool isOnOneBranch = (hit + '/').starts_with(meant + '/') || meant.starts_with(hit + '/');
+    Check(isOnOneBranch, fmt::format("a tap on {} hit {}", meant, hit));
+}
+
+bool PlayTest::WaitUntil(const std::function<bool()>& condition, double seconds) {
+    for (const double end = game->Elapsed() + seconds; !condition(); game->Frame()) {
+        if (game->Elapsed() >= end) return false;
+    }
+    return true;
+}
+
+bool PlayTest::IsShown(std::string_view path) { return !Playtest::FindAll(path).empty(); }
+
+std::string PlayTest::TextOf(std::string_view path) { return Playtest::Find(path).Get<Label>()->PlainText(); }

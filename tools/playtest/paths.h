@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Playtest {
+
+/// The names from the top of the scene down. Active siblings that share a name are numbered: "Offers/Card[1]/Buy".
+std::string PathOf(const Engine::SceneObject& object);
+
+/// The active object with that path, or else those whose paths end that way.
+std::vector<Engine::SceneObject*> FindAll(std::string_view path);
+
+/// The same, but it throws unless there is just one.
+Engine::SceneObject& Find(std::string_view path);
+
+}  // namespace Playtest
