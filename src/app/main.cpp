@@ -8,6 +8,34 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/window.h"
 
+namespace Korvane {
+
+namespace {
+
+void Play(const GameOptions& options) {
+    using Clock = std::chrono::steady_clock;
+    using Status = Engine::Window::Status;
+
+    Engine::Window window("Moxaland");
+    Game game(options);
+    Engine::Audio::OpenDevice();
+
+    Clock::time_point lastFrame = Clock::now();
+    for (Status status = window.PumpEvents(); status != Status::Closed; status = window.PumpEvents()) {
+        const Clock::time_point now = Clock::now();
+        const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
+        game.SetPaused(status == Status::Paused);
+        if (game.IsPaused()) continue;
+        game.Frame(elapsed.count(), [&window] { window.Present(); });
+        window.WaitForNextFrame();
+    }
+    game.Quit();
+}
+
+}  // namespace
+
+}  // namespace Korvane
+
 int main(int argc, char** argv) try {
     Korvane::GameOptions options;
     bool onlyCheckData = false;
@@ -16,7 +44,7 @@ int main(int argc, char** argv) try {
     command.add_flag("--check-data", onlyCheckData, "Report every mistake in the data, and exit");
     CLI11_PARSE(command, argc, argv);
 
-    Korvane::Game::CheckData(options);
+    onlyCheckData ? Korvane::Game::CheckData(options) : Korvane::Play(options);
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {
     std::cerr << failure.what() << '\n';

@@ -93,7 +93,8 @@ std::optional<std::string> Driver::Tap(std::string_view path) { return Tap(Centr
 void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     const int steps = std::max(RoundToInt(seconds * FramesPerSecond), 1);
     Down(from);
-    for (int step = 1; step <= steps; ++step) Move(Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+    for (int step = 1; step <= steps; ++step)
+        Move(Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
     Up();
 }
 

@@ -54,7 +54,8 @@ Json PrefsReport() {
         const auto* real = std::get_if<double>(&value);
         // The game saves floats; as doubles they would show a tail of noise.
         const bool isFloat = real && static_cast<float>(*real) == *real;
-        prefs.Set(key, isFloat ? Json(static_cast<float>(*real)) : std::visit([](auto any) { return Json(any); }, value));
+        prefs.Set(key,
+                  isFloat ? Json(static_cast<float>(*real)) : std::visit([](auto any) { return Json(any); }, value));
     }
     return Json::Object({{"prefs", prefs}});
 }

@@ -53,7 +53,8 @@ int main(int argc, char** argv) try {
 
     options.seed = seed;
     options.clock = Engine::ParseUtc(clock);
-    if (!clock.empty() && !options.clock) throw std::runtime_error("--clock takes a time such as 2030-01-01T12:00:00Z.");
+    if (!clock.empty() && !options.clock)
+        throw std::runtime_error("--clock takes a time such as 2030-01-01T12:00:00Z.");
 
     Playtest::Driver driver(options, Playtest::ShotSide(size, 0), Playtest::ShotSide(size, 1));
     Playtest::Serve(driver, seed);
