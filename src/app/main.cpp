@@ -6,7 +6,9 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "engine/audio/audio.h"
+#include "engine/core/per_game.h"
 #include "engine/platform/window.h"
+#include "engine/scene/scene.h"
 
 namespace Korvane {
 
@@ -19,6 +21,7 @@ void Play(const GameOptions& options) {
     Engine::Window window("Moxaland");
     Game game(options);
     Engine::Audio::OpenDevice();
+    Engine::PerGame<Engine::Scene>().SetWarmUp(std::bind_front(&Engine::Window::Prepare, &window));
 
     Clock::time_point lastFrame = Clock::now();
     for (Status status = window.PumpEvents(); status != Status::Closed; status = window.PumpEvents()) {
