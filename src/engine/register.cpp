@@ -10,6 +10,7 @@ void RegisterAnimation(Types& types);
 void RegisterAudio(Types& types);
 void RegisterInterface(Types& types);
 void RegisterLocalization(Types& types);
+void RegisterPhysics(Types& types);
 void RegisterRender(Types& types);
 
 void RegisterEngine(Types& types) {
@@ -19,6 +20,7 @@ void RegisterEngine(Types& types) {
     RegisterAudio(types);
     RegisterInterface(types);
     RegisterLocalization(types);
+    RegisterPhysics(types);
     RegisterRender(types);
 }
 

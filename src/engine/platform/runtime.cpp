@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/data/catalog.h"
 #include "engine/data/types.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/prefs/prefs.h"
 #include "engine/routines/scheduler.h"
@@ -53,7 +54,10 @@ void Runtime::Frame(double seconds, const std::function<void()>& draw) {
     scene.RunLateUpdates();
     UpdateLayouts();
 
-    if (draw) draw();
+    if (draw) {
+        const Physics::InterpolatedPoses poses;
+        draw();
+    }
 
     routines.ResumeAtEndOfFrame();
     scene.DestroyDoomed();
@@ -65,7 +69,7 @@ void Runtime::Frame(double seconds, const std::function<void()>& draw) {
 void Runtime::FixedStep() {
     PerGame<Scene>().RunFixedUpdates();
     PerGame<Tweener>().StepFixed();
-
+    Physics::Step();
     PerGame<Scheduler>().ResumeAfterFixedStep();
 }
 
