@@ -1,6 +1,7 @@
 #include "engine/data/types.h"
 #include "framework/sound/play_music.h"
 #include "framework/sound/play_sound.h"
+#include "framework/sound/play_sound_on_hit_2d.h"
 #include "framework/sound/sound_manager.h"
 
 namespace Korvane {
@@ -13,6 +14,7 @@ void RegisterSound(Types& types) {
     types.Add<PlaySoundWithPitch>();
     types.Add<PlaySoundWithRandomPitch>();
     types.Add<PlayOnEnable>();
+    types.Add<PlaySoundOnHit2D>();
     types.Add<PlayMusic>();
     types.Add<PlayMusicOnEnable>();
     types.Operation("PlaySound.PlayEffect", static_cast<void (PlaySound::*)()>(&PlaySound::PlayEffect));

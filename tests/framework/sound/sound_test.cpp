@@ -134,4 +134,27 @@ Other: {PlayRandomSounds: {clips: [ui/tab, ui/toggle]}})");
     EXPECT_THAT(Sources(), SizeIs(3));
 }
 
+TEST_F(SoundTest, HitsAreHeardFromTheMaskedLayersAndNotTooOften) {
+    Load(R"(
+Player:
+  BoxCollider: {size: [20, 1]}
+  PlayCumulativeSound: {clip: run/win, pitchIncrease: 0.25, pitchClamp: [1, 3], pitchResetTime: 9}
+  PlaySoundOnHit2D: {mask: [Item], sfx: ., timeDelay: 0.3}
+Ball: {active: false, position: [-6, 1], Body: {}, CircleCollider: {}}
+First: {active: false, position: [-2, 1], Body: {}, CircleCollider: {layer: Item}}
+TooSoon: {active: false, position: [2, 1], Body: {}, CircleCollider: {layer: Item}}
+Second: {active: false, position: [6, 1], Body: {}, CircleCollider: {layer: Item}})");
+    const auto drop = [&](std::string_view name, float seconds) {
+        At(name).SetActive(true);
+        RunFor(seconds);
+    };
+    drop("Ball", 0.1f);
+    EXPECT_THAT(Sources(), IsEmpty());
+    drop("First", 0.1f);
+    drop("TooSoon", 0.4f);
+    EXPECT_EQ(Sources().at(0)->Pitch(), 1);
+    drop("Second", 0.1f);
+    EXPECT_EQ(Sources().at(0)->Pitch(), 1.25f);
+}
+
 }  // namespace
