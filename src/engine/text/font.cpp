@@ -83,6 +83,21 @@ GlyphImage GlyphImage::Thickened(float radius, float drop) const {
     return thick;
 }
 
+void GlyphImage::FillHoles() {
+    std::vector<uint8_t> filled(coverage.size(), 255);
+    std::vector<std::pair<int, int>> outside;
+    for (int x = 0; x < width; ++x) outside.insert(outside.end(), {{x, 0}, {x, height - 1}});
+    for (int y = 0; y < height; ++y) outside.insert(outside.end(), {{0, y}, {width - 1, y}});
+    while (!outside.empty()) {
+        const auto [x, y] = outside.back();
+        outside.pop_back();
+        if (x < 0 || x >= width || y < 0 || y >= height || filled[y * width + x] == coverage[y * width + x]) continue;
+        filled[y * width + x] = coverage[y * width + x];
+        outside.insert(outside.end(), {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}});
+    }
+    coverage = std::move(filled);
+}
+
 Font& Font::Get(FontWeight weight) {
     std::optional<Font>& font = PerGame<Fonts>().weights[static_cast<int>(weight)];
     if (!font) font.emplace(weight);

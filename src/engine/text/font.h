@@ -25,6 +25,9 @@ struct GlyphImage {
 
     /// Grown by `radius` pixels all round and by `drop` more downwards: a character's outline and shadow in one.
     GlyphImage Thickened(float radius, float drop) const;
+
+    /// Inks whatever the ink encloses.
+    void FillHoles();
 };
 
 /// One weight of the game's typeface. Measures are in ems and unhinted, so they are the same in every window.

@@ -14,6 +14,9 @@ namespace {
 constexpr float SmallPixelsPerEm = 40;
 constexpr int MostPixelsPerEm = 400;
 
+/// From this many hundredths of an em on, an outline would leave only a pinhole in an "O".
+constexpr int HeavyOutline = 10;
+
 /// Which image of a character is wanted. Outline and shadow are in hundredths of an em, and 0 for the face.
 struct GlyphVariant {
     char32_t character;
@@ -27,6 +30,7 @@ const Patch& AddGlyph(Atlas& atlas, const PatchKey& key, Font& font, GlyphVarian
     GlyphImage image = font.Rasterize(variant.character, variant.pixelsPerEm);
     if (variant.outline > 0 || variant.shadow > 0)
         image = image.Thickened(variant.outline * em / 100, variant.shadow * em / 100);
+    if (variant.outline >= HeavyOutline) image.FillHoles();
 
     Bitmap rimmed(image.width + 2, image.height + 2);
     for (int y = 0; y < image.height; ++y)
