@@ -6,6 +6,7 @@
 #include "engine/core/per_game.h"
 #include "engine/core/strings.h"
 #include "engine/data/types.h"
+#include "engine/text/rich_text.h"
 
 namespace Engine {
 
@@ -16,9 +17,10 @@ using Source = std::map<std::string, const DataNode*>;
 
 void Gather(const DataNode& file, Source& source, DataErrors& errors) {
     Fields fields(file, errors);
-    if (file.kind != DataNode::Kind::Map) return;
+    if (file.kind == DataNode::Kind::None || !fields.Expect(file, DataNode::Kind::Map)) return;
     for (const auto& [key, text] : file.entries) {
         if (!fields.Expect(*text, DataNode::Kind::Scalar)) continue;
+        if (const std::optional<std::string> problem = FindSpriteProblem(text->text)) errors.Add(*text, *problem);
         const auto [first, isNew] = source.emplace(key, text.get());
         if (!isNew) errors.Add(*text, fmt::format("'{}' already has a text in {}", key, *first->second->file));
     }

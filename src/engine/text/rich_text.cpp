@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "engine/render/sprite.h"
 #include "engine/text/unicode.h"
 
 namespace Engine {
@@ -114,6 +115,15 @@ std::string RichText::Plain() const {
     for (const Symbol& symbol : symbols)
         if (symbol.sprite < 0) AppendCharacter(plain, symbol.character);
     return plain;
+}
+
+std::optional<std::string> FindSpriteProblem(std::string_view markup) {
+    if (markup.find('<') == std::string_view::npos) return std::nullopt;
+    const RichText text = RichText::Parse(markup);
+    for (const std::string& name : text.sprites) {
+        if (std::string problem; !Sprite::Find(name, &problem)) return problem;
+    }
+    return std::nullopt;
 }
 
 std::string HexDigits(Color color) {

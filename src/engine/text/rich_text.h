@@ -38,6 +38,9 @@ struct RichText {
     std::string Plain() const;
 };
 
+/// What is wrong with the first `<sprite>` tag in `markup` that names no drawing, if one does.
+std::optional<std::string> FindSpriteProblem(std::string_view markup);
+
 /// "RRGGBB", as a `<color=#...>` tag takes it.
 std::string HexDigits(Color color);
 

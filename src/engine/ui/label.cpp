@@ -25,11 +25,8 @@ void Label::Describe(Fields& f) {
 }
 
 void Label::OnLoaded(Fields& f) {
-    if (!_key.empty()) SetKey(_key);
-    if (Text().find("<sprite") == std::string::npos) return;
-    for (const std::string& name : Parsed().sprites) {
-        if (std::string problem; !Sprite::Find(name, &problem)) f.Error(problem);
-    }
+    if (!_key.empty()) FollowLanguage();
+    if (const std::optional<std::string> problem = FindSpriteProblem(_text)) f.Error(*problem);
 }
 
 const std::string& Label::Text() const {
@@ -47,8 +44,7 @@ void Label::SetText(std::string text) {
 void Label::SetKey(TextKey key) {
     _text = Translate(key);
     _key = std::move(key);
-    if (!std::exchange(_followsLanguage, true))
-        PerGame<Localization>().onLanguageChanged.Add(this, &Label::TextChanged);
+    FollowLanguage();
     TextChanged();
 }
 
@@ -88,6 +84,11 @@ float Label::PreferredWidth() const {
 float Label::PreferredHeight(float width) const {
     const bool wraps = PreferredWidth() > width && _style.wrap;
     return wraps ? TextLayout::Measure(Parsed(), Style(), width).y : _fullSize->y;
+}
+
+void Label::FollowLanguage() {
+    if (std::exchange(_followsLanguage, true)) return;
+    PerGame<Localization>().onLanguageChanged.Add(this, &Label::TextChanged);
 }
 
 void Label::TextChanged() {

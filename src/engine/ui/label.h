@@ -51,6 +51,7 @@ public:
     float PreferredHeight(float width) const override;
 
 private:
+    void FollowLanguage();
     void TextChanged();
     void StyleChanged();
     TextStyle Style() const;

@@ -73,13 +73,13 @@ TEST_F(LocalizationTest, StartsInTheSystemsLanguageUnlessToldOtherwise) {
 
 TEST_F(LocalizationTest, RefusesTablesThatDisagree) {
     EXPECT_THAT(Load({{"en/a", "wave: Wave {0}\nplay: Play"},
-                      {"en/b", "play: Go"},
+                      {"en/b", "play: <sprite=no/such_art>"},
                       {"fr/a", "wave: Vague\nextra: De trop"},
                       {"stray", "a: b"}}),
-                UnorderedElementsAre("en/b:1: 'play' already has a text in en/a",
-                                     "fr/a:1: 'wave' needs the same placeholders as in English",
-                                     "fr/a:2: 'extra' has no English text", "en/a:2: 'play' has no text in 'fr'",
-                                     "stray:1: texts belong in the folder of their language"));
+                UnorderedElementsAre(
+                    testing::ContainsRegex("^en/b:1: .*no/such_art"), "en/b:1: 'play' already has a text in en/a",
+                    "fr/a:1: 'wave' needs the same placeholders as in English", "fr/a:2: 'extra' has no English text",
+                    "en/a:2: 'play' has no text in 'fr'", "stray:1: texts belong in the folder of their language"));
 }
 
 }  // namespace

@@ -119,7 +119,8 @@ Chain:
 }
 
 TEST_F(ViewsTest, ASlotTakesItsContentUprightAtItsOwnScale) {
-    LoadScene("Slot: {position: [5, 5], scale: 3, SlotView: {}}\nCard: {position: [1, 2], rotation: 9, scale: 2, View: {}}");
+    LoadScene(
+        "Slot: {position: [5, 5], scale: 3, SlotView: {}}\nCard: {position: [1, 2], rotation: 9, scale: 2, View: {}}");
     At<SlotView>("Slot").Set(At<View>("Card"));
     EXPECT_EQ(At("Slot/Card").LocalToParent().Point({1, 0}), (Vec2{2, 0}));
     At("Slot/Card").Destroy();
