@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What ./play, ./test and .ci/run have in common. They source it from the top of the repository.
 
 BUILD_PACKAGES=(

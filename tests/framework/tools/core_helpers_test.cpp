@@ -150,6 +150,10 @@ TEST_F(CoreHelpers, RunHandsOnTheLastValueYielded) {
     const auto keep = [&last](int value) { last = value; };
     EXPECT_EQ(FramesUntilOver(Make()->StartRoutine(KorvCoroutine::Run<int>(countToThree, keep))), 3);
     EXPECT_EQ(last, 3);
+
+    last = 0;
+    FramesUntilOver(Make()->StartRoutine(KorvCoroutine::Run<int, std::any>(countToThree, keep)));
+    EXPECT_EQ(last, 3);
 }
 
 TEST_F(CoreHelpers, AWaitForgetsAnEarlierComplete) {
