@@ -151,9 +151,9 @@ TEST_F(CoreHelpers, RunHandsOnTheLastValueYielded) {
     EXPECT_EQ(FramesUntilOver(Make()->StartRoutine(KorvCoroutine::Run<int>(countToThree, keep))), 3);
     EXPECT_EQ(last, 3);
 
-    last = 0;
-    FramesUntilOver(Make()->StartRoutine(KorvCoroutine::Run<int, std::any>(countToThree, keep)));
-    EXPECT_EQ(last, 3);
+    const auto yieldOnce = [value = std::optional<std::any>(7)]() mutable { return std::exchange(value, {}); };
+    FramesUntilOver(Make()->StartRoutine(KorvCoroutine::Run<int, std::any>(yieldOnce, keep)));
+    EXPECT_EQ(last, 7);
 }
 
 TEST_F(CoreHelpers, AWaitForgetsAnEarlierComplete) {
