@@ -11,6 +11,7 @@ void RegisterRarity(Types& types);
 void RegisterUpgrades(Types& types);
 void RegisterViews(Types& types);
 void RegisterWidgets(Types& types);
+void RegisterScroll(Types& types);
 void RegisterSound(Types& types);
 
 void RegisterFramework(Types& types) {
@@ -18,6 +19,7 @@ void RegisterFramework(Types& types) {
     RegisterStats(types);
     RegisterRarity(types);
     RegisterUpgrades(types);
+    RegisterScroll(types);
     RegisterSound(types);
     RegisterWidgets(types);
     RegisterViews(types);

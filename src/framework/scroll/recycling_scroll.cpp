@@ -14,7 +14,8 @@ void RecyclingScroll::OnWake() { ScrollRect->onValueChanged.Add(this, &Recycling
 
 SceneObject& RecyclingScroll::Content() const { return ScrollRect->Content(); }
 
-void RecyclingScroll::Populate(const ItemSpawner& itemSpawner, ItemUpdater onUpdateItem, int amountToSpawn, int length) {
+void RecyclingScroll::Populate(const ItemSpawner& itemSpawner, ItemUpdater onUpdateItem, int amountToSpawn,
+                               int length) {
     _onUpdateItem = std::move(onUpdateItem);
     _length = length;
     UpdateContentSize();

@@ -8,7 +8,8 @@ namespace {
 
 Vec2 ScrollAlong(int axis, const ScrollView& scrollRect, const SceneObject& element) {
     Vec2 position = scrollRect.Content().AnchoredPosition();
-    position[axis] = GetAnchorValue(position[axis], scrollRect.Owner().Size()[axis], element.AnchoredPosition()[axis], element.Size()[axis]);
+    position[axis] = GetAnchorValue(position[axis], scrollRect.Owner().Size()[axis], element.AnchoredPosition()[axis],
+                                    element.Size()[axis]);
     return position;
 }
 

@@ -31,8 +31,11 @@ void ScrollSnapper::GetCurrentIndex() {
     }
     if (_activeChildren.empty()) return;
 
-    const auto distance = [&](const Ref<SceneObject>& child) { return std::abs(child->Position().x - Owner().Position().x); };
-    const int nearest = static_cast<int>(std::ranges::min_element(_activeChildren, {}, distance) - _activeChildren.begin());
+    const auto distance = [&](const Ref<SceneObject>& child) {
+        return std::abs(child->Position().x - Owner().Position().x);
+    };
+    const int nearest =
+        static_cast<int>(std::ranges::min_element(_activeChildren, {}, distance) - _activeChildren.begin());
     if (nearest == _currentIndex) return;
     onIndexChanged.Raise(_currentIndex, nearest);
     _currentIndex = nearest;

@@ -13,7 +13,8 @@ void VirtualizedScroll::Describe(Fields& f) {
     f("spacing", _spacing);
 }
 
-void VirtualizedScroll::Initialize(const ItemSpawner& itemSpawner, ItemUpdater onUpdateItem, Vec2 itemSize, int amountToSpawn, int length) {
+void VirtualizedScroll::Initialize(const ItemSpawner& itemSpawner, ItemUpdater onUpdateItem, Vec2 itemSize,
+                                   int amountToSpawn, int length) {
     _itemSize = itemSize;
     Check(Step() > 0, "the rows of a recycled list need a size");
 

@@ -21,7 +21,8 @@ public:
     void Describe(Fields& f) override;
 
     /// Leaves the view at its top left whatever the direction. Calling it again adds more rows.
-    void Initialize(const ItemSpawner& itemSpawner, ItemUpdater onUpdateItem, Vec2 itemSize, int amountToSpawn, int length);
+    void Initialize(const ItemSpawner& itemSpawner, ItemUpdater onUpdateItem, Vec2 itemSize, int amountToSpawn,
+                    int length);
 
     /// The anchored position of an entry's row.
     Vec2 GetPosition(int index) const;

@@ -24,10 +24,13 @@ TEST_F(ImageTest, FillsCoverTheRightPart) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.image);
-        LoadScene(fmt::format("Canvas: {{Canvas: {{}}, children: {{Bar: {{size: [800, 200], Image: {{{}}}}}}}}}", each.image));
+        LoadScene(fmt::format("Canvas: {{Canvas: {{}}, children: {{Bar: {{size: [800, 200], Image: {{{}}}}}}}}}",
+                              each.image));
         Screenshot screenshot(216, 384);
         const Bitmap& shot = screenshot.Take();
-        const auto isLit = [&](Vec2 at) { return shot.pixels[RoundToInt(192 - at.y / 5) * 216 + RoundToInt(108 + at.x / 5)].g > 128; };
+        const auto isLit = [&](Vec2 at) {
+            return shot.pixels[RoundToInt(192 - at.y / 5) * 216 + RoundToInt(108 + at.x / 5)].g > 128;
+        };
         EXPECT_TRUE(isLit(each.covered));
         EXPECT_FALSE(isLit(each.bare));
     }

@@ -62,7 +62,8 @@ Page:
     Grid: {GridLayout: {cellSize: 100, spacing: 10, align: TopLeft}, SizeToContent: {height: true}}
     Footer: {size: 30}
 )");
-    for (int i = 0; i < 4; ++i) Pool::Spawn(Data<SceneObject>("test/cell"), &At("Page/Grid"))->SetName(std::to_string(i));
+    for (int i = 0; i < 4; ++i)
+        Pool::Spawn(Data<SceneObject>("test/cell"), &At("Page/Grid"))->SetName(std::to_string(i));
     Frames();
     EXPECT_THAT(Box("Page/Grid/2"), Is(220, 0, 100, 100));
     EXPECT_THAT(Box("Page/Grid/3"), Is(0, 110, 100, 100));

@@ -28,7 +28,8 @@ Canvas:
           size: [1600, 400]
           RowLayout: {{}}
           children: {{A: {{size: 400}}, B: {{size: 400}}, C: {{size: 400}}, D: {{size: 400}}}}
-)", components));
+)",
+                              components));
         RebuildLayout(At("Canvas"));
     }
 
@@ -42,7 +43,9 @@ TEST(ScrollHelper, BringsAnElementInFromEitherSide) {
 }
 
 TEST_F(ScrollTest, ASnapperSettlesOnTheNearestCardAndTheFirstRestsAtZero) {
-    LoadCards("ScrollView: {content: ./Content, horizontal: true, vertical: false}\n      ScrollSnapper: {scrollRect: ., offset: 30}");
+    LoadCards(
+        "ScrollView: {content: ./Content, horizontal: true, vertical: false}\n      ScrollSnapper: {scrollRect: ., "
+        "offset: 30}");
     std::vector<std::pair<int, int>> changes;
     ScrollSnapper& snapper = At<ScrollSnapper>("Canvas/Cards");
     snapper.onIndexChanged.Add(&snapper, [&](int from, int to) { changes.emplace_back(from, to); });

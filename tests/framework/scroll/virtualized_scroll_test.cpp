@@ -27,14 +27,18 @@ Canvas:
   Canvas: {{}}
   children:
     List: {{size: 500, {}, children: {{Content: {}}}}}
-)", components, content));
+)",
+                              components, content));
     }
 
     void LoadList(std::string_view keys, int rows, int length, bool snaps = false) {
         const bool isVertical = keys.find("Vertical") != keys.npos;
         // The snapper comes first, so that it cannot lean on the list having been enabled before it.
-        Load(fmt::format("{} ScrollView: {{content: ./Content, vertical: {}, horizontal: {}}}, VirtualizedScroll: {{ScrollRect: ., {}}}",
-                         snaps ? "VirtualizedScrollSnapper: {virtualizedScroll: ., timeThreshold: 0.5}," : "", isVertical, !isVertical, keys));
+        Load(
+            fmt::format("{} ScrollView: {{content: ./Content, vertical: {}, horizontal: {}}}, VirtualizedScroll: "
+                        "{{ScrollRect: ., {}}}",
+                        snaps ? "VirtualizedScrollSnapper: {virtualizedScroll: ., timeThreshold: 0.5}," : "",
+                        isVertical, !isVertical, keys));
         List().Initialize(Spawner("test/row"), Updater(), {100, 100}, rows, length);
         if (snaps) Snapper().onSnap.Add(&List(), [this](int index) { snapped.push_back(index); });
     }
@@ -69,8 +73,10 @@ Canvas:
     void RunWithoutBlanks(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             Frames();
-            for (int index = 0; index < List().Length(); ++index) {
-                const Vec2 centre = Content().Position() + List().GetPosition(index);
+            const VirtualizedScroll& list = List();
+            const Vec2 origin = Content().Position();
+            for (int index = 0; index < list.Length(); ++index) {
+                const Vec2 centre = origin + list.GetPosition(index);
                 if (Distance(centre, Middle) < 300) {
                     ASSERT_EQ(EntryAt(centre), index);
                 }
@@ -199,7 +205,9 @@ TEST_F(VirtualizedScrollTest, AGridKeepsCellsForTheLinesInView) {
     for (const auto& each : cases) {
         SCOPED_TRACE(each.keys);
         Load(fmt::format("ScrollView: {{content: ./Content}}, VirtualizedGridScroll: "
-                         "{{ScrollRect: ., itemSize: 100, constraintCount: 5, childAlignment: Center, {}}}", each.keys), "{anchor: top_left}");
+                         "{{ScrollRect: ., itemSize: 100, constraintCount: 5, childAlignment: Center, {}}}",
+                         each.keys),
+             "{anchor: top_left}");
         At<VirtualizedGridScroll>("Canvas/List").Initialize(Spawner("test/cell"), Updater(), 30, 1001);
         EXPECT_EQ(Content().Size(), each.contentSize);
         Content().SetAnchoredPosition(each.forward * 1050);
