@@ -1,10 +1,12 @@
 #include "engine/data/types.h"
+#include "game/run/player_input.h"
 #include "game/run/remote_config_loader.h"
 #include "game/run/scene_loader.h"
 
 namespace Korvane {
 
 void RegisterRun(Types& types) {
+    types.Add<PlayerInput>();
     types.Add<RemoteConfigLoader>();
     types.Add<SceneLoader>();
 

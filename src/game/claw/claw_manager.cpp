@@ -1,0 +1,43 @@
+#include "game/claw/claw_manager.h"
+
+#include "framework/tools/singleton.h"
+#include "game/claw/claw.h"
+#include "game/claw/claw_spawner.h"
+
+namespace Korvane {
+
+void ClawManager::AddClaw(Ref<Claw> claw) {
+    _clawMachines.push_back(claw);
+    if (ClawAmount() == 1) OnMainClawChanged(claw);
+    onClawsCountChanged.Raise();
+}
+
+void ClawManager::RemoveClaw(Ref<Claw> claw) {
+    std::erase(_clawMachines, claw);
+    const bool hasMainLeft = std::ranges::count(_clawMachines, _currentClaw) == 0;
+    if (hasMainLeft && HasClawLeft()) OnMainClawChanged(FirstClawLeft());
+    onClawsCountChanged.Raise();
+}
+
+void ClawManager::DespawnAllClaws() {
+    if (MachineSpawner) MachineSpawner->DespawnAll();
+}
+
+void ClawManager::DespawnClaw() {
+    const auto last = std::ranges::find(_clawMachines.rbegin(), _clawMachines.rend(), false, &Claw::IsDespawned);
+    if (MachineSpawner && last != _clawMachines.rend()) MachineSpawner->Despawn(*last);
+}
+
+void ClawManager::OnWake() { Singleton::Set(this); }
+
+void ClawManager::OnMainClawChanged(Ref<Claw> claw) {
+    _currentClaw = claw;
+    onMainClawChanged.Raise(claw);
+}
+
+Ref<Claw> ClawManager::FirstClawLeft() const {
+    const auto first = std::ranges::find(_clawMachines, false, &Claw::IsDespawned);
+    return first == _clawMachines.end() ? Ref<Claw>() : *first;
+}
+
+}  // namespace Korvane

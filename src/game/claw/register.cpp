@@ -1,0 +1,46 @@
+#include "engine/data/types.h"
+#include "game/claw/claw.h"
+#include "game/claw/claw_manager.h"
+#include "game/claw/claw_parts.h"
+#include "game/claw/claw_sequences.h"
+#include "game/claw/claw_spawner.h"
+#include "game/claw/pipe.h"
+#include "game/claw/views/claw_trolley.h"
+
+namespace Korvane {
+
+namespace {
+
+void RegisterSteps(Types& types) {
+    types.Add<Sequencers::ClawSequencer>();
+    types.Add<Sequencers::Close>();
+    types.Add<Sequencers::DeactivateColliders>();
+    types.Add<Sequencers::HorizontalControll>();
+    types.Add<Sequencers::LoosenUpRope>();
+    types.Add<Sequencers::MoveDown>();
+    types.Add<Sequencers::MoveToPoint>();
+    types.Add<Sequencers::MoveUp>();
+    types.Add<Sequencers::Open>();
+    types.Add<Sequencers::PlayClawSound>();
+    types.Add<Sequencers::SetActive>();
+    types.Add<Sequencers::StiffenRope>();
+    types.Add<Sequencers::Wait>();
+}
+
+}  // namespace
+
+void RegisterClaw(Types& types) {
+    types.Add<Claw>();
+    types.Add<ClawManager>().Order(-1);
+    types.Add<Claws>();
+    types.Operation("Claws.Close", &Claws::Close);
+    types.Operation("Claws.Open", &Claws::Open);
+    types.Add<ClawSpawner>();
+    types.Add<ClawTrigger>();
+    types.Add<ClawTrolley>();
+    types.Add<Pipe>();
+    types.Add<Rope>();
+    RegisterSteps(types);
+}
+
+}  // namespace Korvane
