@@ -6,10 +6,12 @@ namespace Korvane {
 
 // Each is defined in the register.cpp of its folder.
 void RegisterClaw(Types& types);
+void RegisterPerks(Types& types);
 void RegisterRun(Types& types);
 
 void RegisterGame(Types& types) {
     RegisterClaw(types);
+    RegisterPerks(types);
     RegisterRun(types);
 }
 
