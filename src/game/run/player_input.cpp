@@ -1,15 +1,21 @@
 #include "game/run/player_input.h"
 
 #include "engine/core/per_game.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "framework/tools/singleton.h"
+#include "game/run/view_manager.h"
 
 namespace Korvane {
-
 namespace {
 
 struct SharedInput {
-    Event<PlayerInput::State, Vec2> onInputChanged;
+    bool cancelClick = false;
     bool controllable = true;
+    Event<PlayerInput::State, Vec2> onInputChanged;
 };
 
 }  // namespace
@@ -17,25 +23,36 @@ struct SharedInput {
 Event<PlayerInput::State, Vec2>& PlayerInput::onInputChanged() { return PerGame<SharedInput>().onInputChanged; }
 
 bool PlayerInput::Controllable() { return PerGame<SharedInput>().controllable; }
+void PlayerInput::SetControllable(bool value) { PerGame<SharedInput>().controllable = value; }
 
-void PlayerInput::SetControllable(bool controllable) { PerGame<SharedInput>().controllable = controllable; }
+bool PlayerInput::CancelClick() { return PerGame<SharedInput>().cancelClick; }
+void PlayerInput::SetCancelClick(bool value) { PerGame<SharedInput>().cancelClick = value; }
 
 void PlayerInput::OnPointerDown(const PointerEvent& pointer) {
     if (!Controllable()) return;
+    for (const Ref<Collider>& hit : Physics::OverlapPoint(Camera::MainView().Inverse().Point(pointer.position))) {
+        if (OnClickEntity(hit->Owner().GetInParents<Body>())) return;
+    }
     _isActive = true;
     _current = _lastPosition = pointer.position;
     onInputChanged().Raise(State::Began, {});
-}
-
-void PlayerInput::OnPointerUp(const PointerEvent&) {
-    if (!Controllable() || !std::exchange(_isActive, false)) return;
-    onInputChanged().Raise(State::Ended, {});
 }
 
 void PlayerInput::OnUpdate() {
     if (!_isActive || !Controllable()) return;
     _current = Input::PointerPosition();
     onInputChanged().Raise(State::Executing, _current - _lastPosition);
+}
+
+void PlayerInput::OnPointerUp(const PointerEvent&) {
+    if (!_isActive || !Controllable()) return;
+    _isActive = false;
+    onInputChanged().Raise(State::Ended, {});
+}
+
+bool PlayerInput::OnClickEntity(Ref<Body> body) {
+    if (!body || CancelClick()) return false;
+    return false;
 }
 
 }  // namespace Korvane

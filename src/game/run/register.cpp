@@ -1,14 +1,39 @@
 #include "engine/data/types.h"
+#include "game/run/game_manager.h"
+#include "game/run/game_state_machine.h"
+#include "game/run/level.h"
+#include "game/run/level_difficulty_multiplier.h"
+#include "game/run/level_list_so.h"
+#include "game/run/level_manager.h"
 #include "game/run/player_input.h"
 #include "game/run/remote_config_loader.h"
+#include "game/run/resume_manager.h"
 #include "game/run/scene_loader.h"
+#include "game/run/show_if_state.h"
+#include "game/run/view_manager.h"
+#include "game/run/wave_manager.h"
 
 namespace Korvane {
 
 void RegisterRun(Types& types) {
-    types.Add<PlayerInput>();
     types.Add<RemoteConfigLoader>();
     types.Add<SceneLoader>();
+
+    types.Add<LevelData>();
+    types.Add<LevelListSO>();
+    types.Add<Level>();
+    types.Add<LevelManager>().Order(-20);
+    types.Add<WaveManager>().Order(-12);
+    types.Add<LevelDifficultyMultiplier>();
+
+    types.Add<GameStateMachine>().Order(-10);
+    types.Add<GameManager>().Order(-10);
+    types.Operation("GameManager.ReturnToHome", &GameManager::ReturnToHome);
+    types.Operation("GameManager.NextGame", &GameManager::NextGame);
+    types.Add<ViewManager>();
+    types.Add<ShowIfState>();
+    types.Add<ResumeManager>();
+    types.Add<PlayerInput>();
 
     types.Add<RemoteWinRewardMultiplier>();
     types.Add<RemoteLevelDifficulty>();

@@ -1,0 +1,49 @@
+#include "game/run/view_manager.h"
+
+#include "engine/data/fields.h"
+#include "framework/tools/singleton.h"
+#include "game/run/game_manager.h"
+#include "game/run/game_state_machine.h"
+
+namespace Korvane {
+
+using State = GameStateMachine::State;
+
+void ViewManager::Describe(Fields& f) {
+    f("menuHome", _menuHome);
+    f("menuGameplay", _menuGameplay);
+    f("menuPause", _menuPause);
+    f("menuWin", _menuWin);
+    f("menuLose", _menuLose);
+}
+
+void ViewManager::OnWake() {
+    Singleton::Set(this);
+    Singleton::Get<GameStateMachine>()->onStateChanged.Add(this, &ViewManager::OnStateChanged);
+    Singleton::Get<GameManager>()->onNewGame.Add(this, &ViewManager::ResetMenus);
+}
+
+void ViewManager::OnStateChanged() {
+    // A screen may change the state as it opens, so each one asks anew.
+    const Ref<GameStateMachine> states = Singleton::Get<GameStateMachine>();
+    const auto isIn = [&](State state) { return states->CurrentState() == state; };
+    _menuHome->SetActive(isIn(State::Home));
+    _menuGameplay->SetActive(isIn(State::Gameplay));
+    _menuPause->SetActive(isIn(State::Pause));
+    _menuWin->SetActive(isIn(State::Win));
+    _menuLose->SetActive(isIn(State::Lose) || isIn(State::Revive));
+}
+
+void ViewManager::ResetMenus() {}
+
+void ViewManager::ShowLoading(Callback onLoaded) { Call(onLoaded); }
+
+void ViewManager::OpenPickItemMenu(Callback onClose) {
+    if (Singleton::Get<GameStateMachine>()->CurrentState() == State::Gameplay) Call(onClose);
+}
+
+void ViewManager::OpenItemInfos(Ref<MoxItem>, Callback) {}
+
+void ViewManager::OpenEnemyInfos(Ref<Enemy>) {}
+
+}  // namespace Korvane

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "framework/korvane.h"
+
+namespace Korvane {
+
+class BossEntry;
+class Enemy;
+class EnemyInfoPopup;
+class FightStepsView;
+class InformationPopup;
+class ItemInfoPopup;
+class LoadingBar;
+class MoxItem;
+
+/// Shows the screen of the game state, and is the way by which a run reaches its menus and popups.
+class ViewManager final : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    /// Fills the loading bar, and calls `onLoaded` when it is done.
+    void ShowLoading(Callback onLoaded);
+
+    /// Does nothing outside `Gameplay`.
+    void OpenPickItemMenu(Callback onClose);
+
+    void OpenItemInfos(Ref<MoxItem> item, Callback onClose = {});
+    void OpenEnemyInfos(Ref<Enemy> enemy);
+
+    Ref<FightStepsView> FightSteps;
+    Ref<LoadingBar> GameLoader;
+    Ref<Korvane::InformationPopup> InformationPopup;
+    Ref<Korvane::BossEntry> BossEntry;
+
+private:
+    void OnWake() override;
+    void OnStateChanged();
+    void ResetMenus();
+
+    Ref<SceneObject> _menuHome;
+    Ref<SceneObject> _menuGameplay;
+    Ref<SceneObject> _menuPause;
+    Ref<SceneObject> _menuWin;
+    Ref<SceneObject> _menuLose;
+    Ref<ItemInfoPopup> _itemInfoPopup;
+    Ref<EnemyInfoPopup> _enemyInfoPopup;
+};
+
+}  // namespace Korvane
