@@ -5,6 +5,9 @@
 namespace Korvane {
 
 // Each is defined in the register.cpp of its folder.
+void RegisterRealtime(Types& types);
+void RegisterCamera(Types& types);
+void RegisterBehaviours(Types& types);
 void RegisterTools(Types& types);
 void RegisterStats(Types& types);
 void RegisterRarity(Types& types);
@@ -15,6 +18,9 @@ void RegisterScroll(Types& types);
 void RegisterSound(Types& types);
 
 void RegisterFramework(Types& types) {
+    RegisterRealtime(types);
+    RegisterCamera(types);
+    RegisterBehaviours(types);
     RegisterTools(types);
     RegisterStats(types);
     RegisterRarity(types);

@@ -5,11 +5,13 @@
 namespace Korvane {
 
 // Each is defined in the register.cpp of its folder.
+void RegisterEconomy(Types& types);
 void RegisterClaw(Types& types);
 void RegisterPerks(Types& types);
 void RegisterRun(Types& types);
 
 void RegisterGame(Types& types) {
+    RegisterEconomy(types);
     RegisterClaw(types);
     RegisterPerks(types);
     RegisterRun(types);

@@ -25,10 +25,14 @@ float Scene::LoadProgress() const { return _load ? _load->progress * ReadyProgre
 
 SceneObject& Scene::Instantiate(const SceneObject& original, SceneObject* parent, const SpawnPose& pose) {
     const Ref<SceneObject> source = original._template;
-    if (!source) Fail(original.Path() + " is not a template");
-    std::unique_ptr<SceneObject> built = source->_blueprint->Create();
+    const Blueprint* blueprint = source ? source->_blueprint : original._blueprint;
+    if (!blueprint) Fail(original.Path() + " was not built from data");
+    std::unique_ptr<SceneObject> built = blueprint->Create();
     built->_template = source;
-    Blueprint::Fill(*built, PerGame<Catalog>().Errors());
+    DataErrors errors;
+    Blueprint::Fill(*built, source ? PerGame<Catalog>().Errors() : errors);
+    // A part of a file cannot be copied when it refers to objects outside itself.
+    if (errors.Any()) Fail(errors.Lines().front());
 
     SceneObject& copy = (parent ? *parent : *_root).Adopt(std::move(built));
     Place(copy, pose);

@@ -57,7 +57,10 @@ Ref<Canvas> Canvas::Of(const SceneObject& object) {
     return above ? above : object.Get<Canvas>();
 }
 
-Affine Canvas::View() const { return IsOverlay() ? Affine{} : Camera::MainView(); }
+Affine Canvas::View() const {
+    if (IsOverlay()) return {};
+    return worldCamera ? worldCamera->View() : Camera::MainView();
+}
 
 void Canvas::Survey(std::vector<Appearance>& appearances) const { SurveyFrom(Owner(), {.view = View()}, appearances); }
 

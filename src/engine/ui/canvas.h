@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class Camera;
+
 /// How an object of the interface appears, given everything above it.
 struct Appearance {
     SceneObject* object = nullptr;
@@ -56,6 +58,9 @@ public:
     void Draw(Painter& painter) const override;
     bool DrawsSubtree() const override { return true; }
     bool IsOverlay() const override { return _space == Space::Screen; }
+
+    /// The camera that a `World` canvas is seen through; the main one when none.
+    Ref<Camera> worldCamera;
 
 private:
     void OnEnable() override;
