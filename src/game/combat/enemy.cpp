@@ -1,0 +1,144 @@
+#include "game/combat/enemy.h"
+
+#include "engine/data/fields.h"
+#include "engine/scene/pool.h"
+#include "engine/tweens/tweens.h"
+#include "framework/tools/singleton.h"
+#include "game/combat/character.h"
+#include "game/combat/enemy_action_sequencer.h"
+#include "game/combat/fight_manager.h"
+#include "game/combat/health.h"
+#include "game/combat/hero.h"
+
+namespace Korvane {
+
+namespace {
+
+constexpr float WindUpSeconds = 0.35f;
+constexpr float PauseSeconds = 0.5f;
+constexpr Vec2 OneShotOffset{0, 0.5f};
+
+}  // namespace
+
+void MultiAction_s::Read(Fields& fields, const DataNode& node) { fields.Read(node, Actions); }
+
+bool MultiAction_s::CanRun() const {
+    return std::ranges::all_of(Actions, [](const EnemyActionSequencer* action) { return action->CanRun(); });
+}
+
+void Enemy::Describe(Fields& f) {
+    f("Name", Name, NotEmpty);
+    f("localizationKey", _localizationKey, Required);
+    f("Icon", Icon, Required);
+    f("goldsOnDeath", _goldsOnDeath, NonNegative);
+    f("Character", Character);
+    f("oneShotVFX", _oneShotVFX, Template);
+    f("actions", _actions);
+    f("actionContainer", _actionContainer);
+}
+
+std::vector<Ref<EnemyActionSequencer>> Enemy::CurrentActions() const {
+    return _currentAction ? _currentAction->Actions : std::vector<Ref<EnemyActionSequencer>>();
+}
+
+void Enemy::OnWake() {
+    Character->Health->onDeath.Add(this, &Enemy::OnDeath);
+    for (const MultiAction_s& multiAction : _actions) {
+        for (EnemyActionSequencer* action : multiAction.Actions) action->Initialize(*Character);
+    }
+}
+
+void Enemy::OnEnable() {
+    _actionIndex = 0;
+    OneShotable = true;
+    const Ref<FightManager> fight = Singleton::Get<FightManager>();
+    fight->AddEnemy(*Character);
+    fight->onHeroDefeated.Add(this, &Enemy::Cancel);
+    StartRoutine(ApplyDifficulty());
+}
+
+void Enemy::OnDisable() {
+    if (const Ref<FightManager> fight = Singleton::Get<FightManager>()) {
+        fight->onHeroDefeated.RemoveAll(this);
+        fight->Withdraw(*Character);
+    }
+    Tweens::Kill(Owner());
+    Cancel();
+}
+
+Routine Enemy::ApplyDifficulty() {
+    co_await EndOfFrame();
+    Character->Initialize();
+}
+
+void Enemy::WaitForTurn(Ref<ITurnEntity> entity) {
+    if (!entity.As<Hero>()) return;
+    OneShotable = Character->Health->IsFullLife();
+    DropIcons();
+    _currentAction = ChooseAction();
+    Announce();
+}
+
+const MultiAction_s* Enemy::ChooseAction() {
+    for (int tries = Count(_actions); tries > 0; --tries) {
+        const MultiAction_s& next = _actions[_actionIndex++ % Count(_actions)];
+        if (next.CanRun()) return &next;
+    }
+    return nullptr;
+}
+
+void Enemy::Announce() {}
+
+void Enemy::PlayNextIcon() {}
+
+void Enemy::DropIcons() {}
+
+void Enemy::PlayTurn(Callback onComplete) {
+    if (!_currentAction) return onComplete();
+    StartRoutine(PlayActions(std::move(onComplete)));
+}
+
+Routine Enemy::PlayActions(Callback onComplete) {
+    Character->Health->ResetBlocks();
+    const SharedEffectData data = EffectData::Make(Character, Character);
+    const std::vector<Ref<EnemyActionSequencer>> actions = CurrentActions();
+    co_await Seconds(WindUpSeconds);
+
+    const Ref<FightManager> fight = Singleton::Get<FightManager>();
+    for (int i = 0; i < Count(actions); ++i) {
+        const bool isLast = i == Count(actions) - 1;
+        fight->onActionStarted.Raise(Character);
+        co_await PlayAction(actions[i], data, isLast);
+        fight->onActionEnded.Raise(Character);
+        if (!isLast) co_await Seconds(PauseSeconds);
+    }
+    onComplete();
+}
+
+Routine Enemy::PlayAction(Ref<EnemyActionSequencer> action, SharedEffectData data, bool isLast) {
+    if (action->CanRun()) {
+        PlayNextIcon();
+        if (Character->CanLaunchAction()) {
+            co_await action->Play(data);
+        } else {
+            Character->OnActionBlocked();
+            if (isLast) co_await Seconds(PauseSeconds);
+        }
+    }
+    co_await NextFrame();
+}
+
+void Enemy::Cancel() {
+    StopAllRoutines();
+    DropIcons();
+    for (EnemyActionSequencer* action : CurrentActions()) action->Cancel();
+    _currentAction = nullptr;
+}
+
+void Enemy::OnDeath() {
+    Cancel();
+    Singleton::Get<FightManager>()->RemoveEnemy(*Character);
+    if (OneShotable) Pool::Spawn(_oneShotVFX, nullptr, {Character->Owner().Position() + OneShotOffset});
+}
+
+}  // namespace Korvane

@@ -1,0 +1,39 @@
+#include "game/combat/enemy_action_sequencer.h"
+
+#include "engine/data/fields.h"
+#include "game/combat/character.h"
+
+namespace Korvane {
+
+void EnemyActionSequencer::Describe(Fields& f) {
+    f("RunOnce", RunOnce);
+    f("Icon", Icon);
+    f("stackFormat", _stackFormat);
+    f("description", _description);
+    f("localizationKey", _localizationKey);
+    f("action", _action);
+}
+
+void EnemyActionSequencer::OnEnable() {
+    _runs = 0;
+    _values = _action->Owner().GetAllInChildren<IEffectValue>();
+}
+
+void EnemyActionSequencer::Initialize(Character& character) { _character = character; }
+
+std::string EnemyActionSequencer::GetDescription(std::string_view format) const {
+    return FillInValues(format, _values, _character);
+}
+
+Routine EnemyActionSequencer::Play(SharedEffectData data) {
+    ++_runs;
+    co_await _action->Play(data);
+    _action->Cleanup();
+}
+
+void EnemyActionSequencer::Cancel() {
+    StopAllRoutines();
+    _action->Cleanup();
+}
+
+}  // namespace Korvane
