@@ -7,12 +7,16 @@ namespace Korvane {
 // Each is defined in the register.cpp of its folder.
 void RegisterEconomy(Types& types);
 void RegisterClaw(Types& types);
+void RegisterCombat(Types& types);
+void RegisterEffects(Types& types);
 void RegisterPerks(Types& types);
 void RegisterRun(Types& types);
 
 void RegisterGame(Types& types) {
     RegisterEconomy(types);
     RegisterClaw(types);
+    RegisterCombat(types);
+    RegisterEffects(types);
     RegisterPerks(types);
     RegisterRun(types);
 }

@@ -58,7 +58,8 @@ public:
     bool IsMissing = false;
     bool IsDodging = false;
 
-    /// Raised on the dealer with the dealer, the target and the damage: before the hit lands, and with what got through.
+    /// Raised on the dealer with the dealer, the target and the damage: before the hit lands, and with what got
+    /// through.
     Event<Character&, Character&, float> onAttack;
     Event<Character&, Character&, float> onHit;
     /// Once at the end of an action during which it dodged.

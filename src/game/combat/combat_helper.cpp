@@ -71,8 +71,7 @@ void Damage(Character& dealer, Character& target, float damage, Ignore ignore, D
     const float beforeBlock = damage;
     if (!Skips(ignore, Ignore::Blocks)) damage = PassBlock(dealer, *target.Health, damage);
 
-    const bool isOneShot =
-        isPhysical && target.OneShotable && dealer.Stats[StatType::OneShotRate] > Random::Value();
+    const bool isOneShot = isPhysical && target.OneShotable && dealer.Stats[StatType::OneShotRate] > Random::Value();
     Wound(target, isOneShot ? target.Health->MaxValue() : damage, isCrit);
 
     if (!Skips(ignore, Ignore::OnHit)) {

@@ -24,7 +24,9 @@ ENUM_NAMES(Scaling, None, Damage, Health);
 enum class Ignore { None = 0, Blocks = 1, OnAttack = 2, OnHit = 4, OnBeforeTakeDamage = 8 };
 ENUM_NAMES(Ignore, None, Blocks, OnAttack, OnHit, OnBeforeTakeDamage);
 
-constexpr Ignore operator|(Ignore a, Ignore b) { return static_cast<Ignore>(static_cast<int>(a) | static_cast<int>(b)); }
+constexpr Ignore operator|(Ignore a, Ignore b) {
+    return static_cast<Ignore>(static_cast<int>(a) | static_cast<int>(b));
+}
 
 float CalculDamage(const Character& dealer, float baseAmount, DamageType type, Scaling scaling);
 float CalculBlock(const Character& character, float baseAmount);

@@ -8,6 +8,7 @@
 #include "game/combat/enemy_action_sequencer.h"
 #include "game/combat/fight_manager.h"
 #include "game/combat/health.h"
+#include "game/run/level_difficulty_multiplier.h"
 #include "game/combat/hero.h"
 
 namespace Korvane {
@@ -68,6 +69,13 @@ void Enemy::OnDisable() {
 
 Routine Enemy::ApplyDifficulty() {
     co_await EndOfFrame();
+    const Ref<LevelDifficultyMultiplier> difficulty = Singleton::Get<LevelDifficultyMultiplier>();
+    const auto modify = [this](StatType stat, StatModType type, float value) {
+        Character->Stats.AddModifier(stat, std::make_shared<StatModifier>(value, type));
+    };
+    modify(StatType::MaxHealth, StatModType::PercentMult, difficulty->GetHPMultiplier());
+    modify(StatType::DamageMultiplier, StatModType::PercentMult, difficulty->GetDMGMultiplier());
+    modify(StatType::BlockMultiplier, StatModType::Flat, difficulty->GetBlockMultiplier());
     Character->Initialize();
 }
 

@@ -7,6 +7,7 @@
 #include "game/combat/health.h"
 #include "game/combat/hero.h"
 #include "game/combat/views/visuals.h"
+#include "game/run/game_state_machine.h"
 #include "game/run/turn_manager.h"
 
 namespace Korvane {
@@ -14,6 +15,8 @@ namespace Korvane {
 namespace {
 
 using Fighters = std::vector<Ref<Character>>;
+
+bool IsInGameplay() { return Singleton::Get<GameStateMachine>()->CurrentState() == GameStateMachine::State::Gameplay; }
 
 Fighters First(Fighters fighters, int count) {
     fighters.resize(std::clamp(count, 0, Count(fighters)));
@@ -76,7 +79,7 @@ void FightManager::AddEnemy(Character& character) {
 
 void FightManager::RemoveAlly(Character& character) {
     _allies.Remove(character);
-    if (_allies.IsEmpty()) onHeroDefeated.Raise();
+    if (_allies.IsEmpty() && IsInGameplay()) onHeroDefeated.Raise();
 }
 
 void FightManager::RemoveEnemy(Character& character) {
@@ -135,6 +138,7 @@ void FightManager::OnTurnEnded(Ref<ITurnEntity> entity) {
 }
 
 void FightManager::HandOver(const TextKey&, const Side& side) {
+    if (!IsInGameplay()) return;
     for (Character* fighter : side.Members()) fighter->Health->ResetBlocks();
 }
 

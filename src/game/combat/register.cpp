@@ -9,6 +9,7 @@
 #include "game/combat/views/flashes.h"
 #include "game/combat/views/health_bar.h"
 #include "game/combat/views/health_popups.h"
+#include "game/combat/enemy_spawner.h"
 #include "game/combat/views/visuals.h"
 
 namespace Korvane {
@@ -20,6 +21,7 @@ void RegisterCombat(Types& types) {
     types.Add<Hero>();
     types.Add<Enemy>();
     types.Add<EnemyActionSequencer>();
+    types.Add<TurnBaseSpawner>();
     types.Add<BossMusic>();
 
     types.Add<Visuals>();

@@ -161,7 +161,9 @@ Routine StatModifierAction::Play(SharedEffectData data, Ref<Character> target) {
     co_await NextFrame();
 }
 
-void StatModifierAction::Cleanup(const EffectData&, Character& target) { target.Stats.RemoveModifiers(_statType, this); }
+void StatModifierAction::Cleanup(const EffectData&, Character& target) {
+    target.Stats.RemoveModifiers(_statType, this);
+}
 
 std::string StatModifierAction::ValueToString(const Character*) const { return ToString(_value); }
 

@@ -3,7 +3,7 @@
 #include "engine/data/fields.h"
 #include "engine/render/particles.h"
 #include "engine/tweens/tweens.h"
-#include "framework/camera/cam_shake_so.h"
+#include "framework/camera/cam_shake.h"
 #include "framework/sound/play_sound.h"
 #include "game/combat/character.h"
 #include "game/combat/views/visuals.h"

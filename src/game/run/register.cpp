@@ -11,6 +11,7 @@
 #include "game/run/scene_loader.h"
 #include "game/run/show_if_state.h"
 #include "game/run/view_manager.h"
+#include "game/run/turn_manager.h"
 #include "game/run/wave_manager.h"
 
 namespace Korvane {
@@ -25,6 +26,8 @@ void RegisterRun(Types& types) {
     types.Add<LevelManager>().Order(-20);
     types.Add<WaveManager>().Order(-12);
     types.Add<LevelDifficultyMultiplier>();
+    types.Add<TurnManager>().Order(-10);
+    types.Add<TurnEntity>();
 
     types.Add<GameStateMachine>().Order(-10);
     types.Add<GameManager>().Order(-10);

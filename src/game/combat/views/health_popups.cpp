@@ -26,7 +26,8 @@ void NumberPopupSpawner::Describe(Fields& f) {
 }
 
 Ref<SetText> NumberPopupSpawner::Spawn(Ref<SetText> original, float value, Vec2 offset) const {
-    const Ref<SetText> popup = Pool::Spawn(original, nullptr, {_spawnPoint->Position() + offset, _spawnPoint->Rotation()});
+    const Ref<SetText> popup =
+        Pool::Spawn(original, nullptr, {_spawnPoint->Position() + offset, _spawnPoint->Rotation()});
     Pool::DespawnAfter(popup->Owner(), PopupSeconds);
     popup->Write(DigitExtension::Format(std::abs(value)));
     return popup;

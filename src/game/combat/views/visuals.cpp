@@ -6,7 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/pool.h"
 #include "engine/tweens/tweens.h"
-#include "framework/camera/flash_on_hit_2d.h"
+#include "framework/behaviours/flash_on_hit_2d.h"
 #include "framework/sound/play_sound.h"
 #include "game/combat/health.h"
 
