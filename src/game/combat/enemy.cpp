@@ -8,8 +8,8 @@
 #include "game/combat/enemy_action_sequencer.h"
 #include "game/combat/fight_manager.h"
 #include "game/combat/health.h"
-#include "game/run/level_difficulty_multiplier.h"
 #include "game/combat/hero.h"
+#include "game/run/level_difficulty_multiplier.h"
 
 namespace Korvane {
 

@@ -3,13 +3,13 @@
 #include "game/combat/character.h"
 #include "game/combat/enemy.h"
 #include "game/combat/enemy_action_sequencer.h"
+#include "game/combat/enemy_spawner.h"
 #include "game/combat/fight_manager.h"
 #include "game/combat/health.h"
 #include "game/combat/hero.h"
 #include "game/combat/views/flashes.h"
 #include "game/combat/views/health_bar.h"
 #include "game/combat/views/health_popups.h"
-#include "game/combat/enemy_spawner.h"
 #include "game/combat/views/visuals.h"
 
 namespace Korvane {

@@ -10,8 +10,8 @@
 #include "game/run/resume_manager.h"
 #include "game/run/scene_loader.h"
 #include "game/run/show_if_state.h"
-#include "game/run/view_manager.h"
 #include "game/run/turn_manager.h"
+#include "game/run/view_manager.h"
 #include "game/run/wave_manager.h"
 
 namespace Korvane {
