@@ -1,7 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
-
-#include <filesystem>
 
 #include "engine/core/check.h"
 #include "engine/core/per_game.h"
@@ -9,10 +6,8 @@
 #include "engine/data/catalog.h"
 #include "engine/data/types.h"
 #include "engine/physics/body.h"
-#include "engine/platform/folders.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
-#include "engine/scene/pool.h"
 #include "game/claw/claw.h"
 #include "game/claw/claw_sequencer.h"
 #include "game/claw/claw_spawner.h"
@@ -26,6 +21,7 @@ constexpr int Drops = 200;
 constexpr int MostFramesOfAStage = 900;
 constexpr Rect Glass{{-4.15f, -0.85f}, {4.15f, 6.2f}};
 constexpr float DividerX = -2;
+constexpr float DividerTop = 1.65f;
 
 /// Stands in for an item: it only notes that it has reached the pipe.
 struct Prize : Component, IPipeUser {
@@ -52,19 +48,7 @@ Canvas: {Canvas: {space: Screen}, children: {PlayArea: {anchor: fill, PlayerInpu
         _sequencer = _stage.At("Machine/Crane").Get<Sequencers::ClawSequencer>();
         _spawner = _stage.At("Machine/Crane").Get<ClawSpawner>();
 
-        std::vector<std::string> names;
-        for (const auto& file : std::filesystem::directory_iterator(PerGame<Folders>().art / "items"))
-            names.push_back(file.path().stem());
-        std::ranges::sort(names);
-        for (const std::string& name : names) {
-            _kinds.push_back(_stage
-                                 .Template(name, fmt::format(R"(
-Body:
-SpriteCollider: {{sprite: items/{0}, layer: Item, friction: 0.3}}
-Prize:)",
-                                                             name))
-                                 ->Get<Prize>());
-        }
+        for (const std::string& sprite : ItemSprites()) _kinds.push_back(_stage.Item(sprite, "Prize:")->Get<Prize>());
     }
 
     /// Fills the tank afresh, steers the claw over one of the items and lets it play its steps to the end.
@@ -74,6 +58,7 @@ Prize:)",
         _sequencer->Play(claw, [=, this] { _spawner->Despawn(claw); });
         RunUntil([&] { return _sequencer->IsSteering(); });
         _stage.Frames(30);
+        spilled += std::erase_if(_prizes, [](Prize* prize) { return prize->IsCaught(); });
 
         Steer(*claw, Random::Pick(_prizes)->Owner().Position().x);
         const int frames = RunUntil([&] { return !claw || Caught() > 0; });
@@ -90,6 +75,8 @@ Prize:)",
 
     double catches = 0;
     double empties = 0;
+    /// Items that fell over the divider while the tank was being filled.
+    double spilled = 0;
     /// Items that reached the pipe after the claw's last step.
     double late = 0;
     double strays = 0;
@@ -99,7 +86,7 @@ private:
     /// Outside the tank, or stuck in the outlet.
     static bool IsStray(Ref<Prize> prize) {
         const Vec2 position = prize->Owner().Position();
-        return !prize->IsCaught() && (!Glass.Contains(position) || position.x < DividerX);
+        return !prize->IsCaught() && (!Glass.Contains(position) || (position.x < DividerX && position.y < DividerTop));
     }
 
     int Caught() const { return static_cast<int>(std::ranges::count_if(_prizes, &Prize::IsCaught)); }
@@ -151,11 +138,12 @@ void AimedDrops(benchmark::State& state) {
     for (auto _ : state) arcade.Drop(static_cast<int>(state.range()));
     state.counters["caught"] = arcade.catches / Drops;
     state.counters["empty%"] = 100 * arcade.empties / Drops;
+    state.counters["spilled"] = arcade.spilled / Drops;
     state.counters["astray"] = arcade.strays;
     state.counters["late"] = arcade.late;
     state.counters["seconds"] = arcade.secondsToOutlet / (Drops - arcade.empties);
 }
-BENCHMARK(AimedDrops)->Arg(15)->Arg(8)->Arg(3)->Arg(40)->Iterations(Drops)->Unit(benchmark::kMillisecond);
+BENCHMARK(AimedDrops)->Arg(15)->Arg(8)->Arg(3)->Arg(25)->Iterations(Drops)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Korvane

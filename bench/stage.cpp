@@ -33,15 +33,28 @@ void Stage::Load(std::string_view yaml) {
     RefuseBadData();
 }
 
-Ref<SceneObject> Stage::Template(const std::string& name, std::string_view yaml) {
-    PerGame<Catalog>().AddFile("stage/" + name, yaml);
-    const Ref<SceneObject> made = PerGame<Catalog>().Get<SceneObject>("stage/" + name);
+Ref<SceneObject> Stage::Item(const std::string& sprite, std::string_view more) {
+    constexpr std::string_view Yaml = R"(
+Body:
+SpriteCollider: {{sprite: {0}, layer: Item, friction: 0.3}}
+children: {{Art: {{SpriteRenderer: {{sprite: {0}, order: 120}}}}}}
+{1})";
+    PerGame<Catalog>().AddFile("stage/" + sprite, fmt::format(Yaml, sprite, more));
+    const Ref<SceneObject> made = PerGame<Catalog>().Get<SceneObject>("stage/" + sprite);
     RefuseBadData();
     return made;
 }
 
 SceneObject& Stage::At(std::string_view path) { return *PerGame<Scene>().Root().Find(path); }
 
-void Stage::Frames(int count) {
-    for (int i = 0; i < count; ++i) _runtime.Frame(1.0 / 60);
+void Stage::Frames(int count, const std::function<void()>& draw) {
+    for (int i = 0; i < count; ++i) _runtime.Frame(1.0 / 60, draw);
+}
+
+std::vector<std::string> ItemSprites() {
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(PerGame<Folders>().art / "items"))
+        names.push_back("items/" + file.path().stem().string());
+    std::ranges::sort(names);
+    return names;
 }
