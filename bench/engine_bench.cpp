@@ -43,13 +43,16 @@ void FillTank(Stage& stage, int inactiveObjects) {
     stage.At("Paddle").Get<Body>()->SetAngularVelocity(PaddleDegreesASecond);
     std::vector<Ref<SceneObject>> kinds;
     for (const std::string& sprite : ItemSprites()) {
-        kinds.push_back(stage.Item(sprite, "PlaySound: {clip: claw/item_clink}\nPlaySoundOnHit2D: {mask: [Item], sfx: .}"));
+        kinds.push_back(
+            stage.Item(sprite, "PlaySound: {clip: claw/item_clink}\nPlaySoundOnHit2D: {mask: [Item], sfx: .}"));
     }
     for (int i = 0; i < inactiveObjects; ++i) Instantiate(kinds[i % kinds.size()])->SetActive(false);
     for (int i = 0; i < Items; ++i) Instantiate(kinds[i % kinds.size()], nullptr, {StartOf(i)});
 }
 
-void AddFixture(b2Body& body, const b2Shape& shape, float friction) { body.CreateFixture(&shape, 1)->SetFriction(friction); }
+void AddFixture(b2Body& body, const b2Shape& shape, float friction) {
+    body.CreateFixture(&shape, 1)->SetFriction(friction);
+}
 
 void AddBareItem(b2World& world, Vec2 position, Sprite sprite) {
     const auto toMetres = [](Vec2 point) { return b2Vec2(point.x / PixelsPerMetre, point.y / PixelsPerMetre); };
