@@ -2,6 +2,9 @@
 #include "game/perks/perk_dropper.h"
 #include "game/perks/perk_system.h"
 #include "game/perks/perk_system_saver.h"
+#include "game/perks/views/perk_selector_view.h"
+#include "game/perks/views/perk_view.h"
+#include "game/perks/views/player_perks_view.h"
 
 namespace Korvane {
 
@@ -11,6 +14,14 @@ void RegisterPerks(Types& types) {
     types.Add<PerkSystem>().Order(-5);
     types.Add<PerkSystemSaver>();
     types.Add<PerkDropper>();
+
+    types.Add<StarUI>();
+    types.Add<PerkView>();
+    types.Add<PerkPopup>();
+    types.Add<SelectablePerkView>();
+    types.Add<SelectablePerk>();
+    types.Add<PerkSelectorView>();
+    types.Add<PlayerPerksView>();
 }
 
 }  // namespace Korvane
