@@ -5,6 +5,7 @@
 #include "game/claw/claw_sequences.h"
 #include "game/claw/claw_spawner.h"
 #include "game/claw/pipe.h"
+#include "game/claw/views/claw_machine_art.h"
 #include "game/claw/views/claw_trolley.h"
 
 namespace Korvane {
@@ -31,6 +32,7 @@ void RegisterSteps(Types& types) {
 
 void RegisterClaw(Types& types) {
     types.Add<Claw>();
+    types.Add<ClawMachineArt>();
     types.Add<ClawManager>().Order(-1);
     types.Add<Claws>();
     types.Operation("Claws.Close", &Claws::Close);
