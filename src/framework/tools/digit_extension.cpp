@@ -39,4 +39,6 @@ std::string FormatNumber(double number, std::string_view suffixes) {
     return FormatNumber(number, Split(suffixes, '.'));
 }
 
+std::string FormatTenths(double value) { return ToString(std::round(value * 10) / 10); }
+
 }  // namespace Korvane::DigitExtension

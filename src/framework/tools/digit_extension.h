@@ -12,6 +12,9 @@ inline constexpr std::array<std::string_view, 9> FORMAT = {"", "K", "M", "B", "t
 
 std::string Format(double value);
 
+/// In full, with one decimal unless that is 0. Halves round away from zero.
+std::string FormatTenths(double value);
+
 /// `suffixes` holds one suffix for each power of 1000, the 0th first.
 std::string FormatNumber(double number, std::span<const std::string_view> suffixes = FORMAT);
 /// `suffixes` is the table with dots between its entries, as in ".K.M".

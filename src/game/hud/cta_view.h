@@ -24,7 +24,6 @@ public:
 private:
     void OnWake() override;
     void OnStateChanged();
-    void FadeTo(float alpha, float seconds);
 
     Ref<Group> _canvasGroup;
     bool _lock = false;
