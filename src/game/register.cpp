@@ -9,6 +9,8 @@ void RegisterEconomy(Types& types);
 void RegisterClaw(Types& types);
 void RegisterCombat(Types& types);
 void RegisterEffects(Types& types);
+void RegisterHud(Types& types);
+void RegisterMenus(Types& types);
 void RegisterPerks(Types& types);
 void RegisterRun(Types& types);
 
@@ -17,6 +19,8 @@ void RegisterGame(Types& types) {
     RegisterClaw(types);
     RegisterCombat(types);
     RegisterEffects(types);
+    RegisterHud(types);
+    RegisterMenus(types);
     RegisterPerks(types);
     RegisterRun(types);
 }

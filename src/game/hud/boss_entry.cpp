@@ -24,7 +24,7 @@ void BossEntry::Open(const Enemy& enemy) {
     _bossIcon->SetSprite(enemy.Icon);
     _bossName->SetText(enemy.Name);
     DestroyBackground();
-    _bg = Instantiate(Singleton::Get<LevelManager>()->Level()->UIVersion, _backgroundContainer);
+    _bg = Instantiate(Singleton::Get<LevelManager>()->Level->UIVersion, _backgroundContainer);
     _timer.Start();
     SetActive(true);
 }

@@ -5,6 +5,7 @@
 #include "engine/data/fields.h"
 #include "engine/scene/pool.h"
 #include "framework/tools/digit_extension.h"
+#include "framework/tools/singleton.h"
 #include "framework/widgets/text_setters.h"
 #include "game/economy/currency_so.h"
 #include "game/run/level_difficulty_multiplier.h"
@@ -27,11 +28,11 @@ void CurrencyDropper::Describe(Fields& f) {
 }
 
 void CurrencyDropper::Drop(double amount, bool boosted) {
-    const double earned = LevelDifficultyMultiplier::GetCoinMultiplier(amount);
+    const double earned = Singleton::Get<LevelDifficultyMultiplier>()->GetCoinMultiplier(amount);
     const Vec2 position = _spawnPosition->Position() + Random::InsideUnitCircle() * Scatter;
     const Ref<SetText> popup = Pool::Spawn(_popup, nullptr, {position, 0});
     Pool::DespawnAfter(popup->Owner(), PopupSeconds);
-    popup->Write("+" + DigitExtension::FormatTenths(earned * _currency->GainMultiplier()));
+    popup->Write("+" + DigitExtension::FormatTenths(earned * _currency->Multiplier()));
     popup->SetColor(boosted ? _boostedColor : Color{});
     if (boosted) popup->Owner().SetLocalScale(_boostedScale);
     _currency->Add(earned);

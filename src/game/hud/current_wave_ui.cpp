@@ -17,8 +17,8 @@ void CurrentWaveUI::Describe(Fields& f) {
 }
 
 void CurrentWaveUI::UpdateWave() {
-    const int wave = Singleton::Get<WaveManager>()->FightWaveIndex();
-    const int waves = Singleton::Get<LevelManager>()->CurrentLevelData()->GetRoomCount();
+    const int wave = Singleton::Get<WaveManager>()->FightWave();
+    const int waves = Singleton::Get<LevelManager>()->LevelData().GetRoomCount();
     _text->SetText(FillIn("{0} {1}/{2}", Translate(_waveLocalizedKey), wave, waves));
 }
 

@@ -30,7 +30,7 @@ void MoxItemView::Describe(Fields& f) {
 void MoxItemView::Initialize(const MoxItem& item) {
     if (_icon) _icon->SetSprite(item.Icon);
     if (_title) _title->SetText(Translate(item.LocalizationKey));
-    if (_description) _description->SetText(item.GetDescription(Singleton::Get<Player>()->Character));
+    if (_description) _description->SetText(item.GetDescription(Singleton::Get<Player>()->Character()));
     if (_rarity) _rarity->SetText(item.Rarity->LocalizedName());
     UpdateBackground(*item.Rarity);
 }

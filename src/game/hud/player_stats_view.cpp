@@ -3,7 +3,7 @@
 
 #include "engine/data/fields.h"
 #include "engine/tweens/tweens.h"
-#include "framework/stats/stat_view.h"
+#include "framework/stats/views/stat_view.h"
 #include "framework/stats/stats.h"
 #include "framework/tools/singleton.h"
 #include "game/run/player.h"
@@ -23,16 +23,16 @@ void PlayerStatsView::OnLoaded(Fields& f) {
 }
 
 void PlayerStatsView::OnStart() {
-    Singleton::Get<Player>()->onStatsChanged.Add(this, &PlayerStatsView::OnPlayerStatsChanged);
+    Singleton::Get<Player>()->onStatChanged.Add(this, &PlayerStatsView::OnPlayerStatsChanged);
     OnPlayerStatsChanged();
 }
 
 void PlayerStatsView::OnPlayerStatsChanged() {
-    Stats& stats = Singleton::Get<Player>()->Stats();
+    Stats& stats = Singleton::Get<Player>()->Stats;
     stats.onStatChanged.RemoveAll(this);
     stats.onStatChanged.Add(this, &PlayerStatsView::OnStatChanged);
     for (const auto& [type, view] : _views) {
-        if (const auto stat = stats.Find(type)) view->SetFormat(stat->Value(), false);
+        if (stats.StatDictionnary.Contains(type)) view->SetFormat(stats[type], false);
     }
 }
 
