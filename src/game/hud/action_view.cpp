@@ -1,6 +1,5 @@
 #include "game/hud/action_view.h"
 
-
 #include "engine/animation/animator.h"
 #include "engine/data/fields.h"
 #include "engine/ui/image.h"

@@ -1,6 +1,5 @@
 #include "game/hud/boss_entry.h"
 
-
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene.h"

@@ -1,6 +1,5 @@
 #include "game/hud/claw_counter_view.h"
 
-
 #include "engine/data/fields.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/image.h"

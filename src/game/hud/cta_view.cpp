@@ -1,6 +1,5 @@
 #include "game/hud/cta_view.h"
 
-
 #include "engine/data/fields.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/group.h"

@@ -1,6 +1,5 @@
 #include "game/hud/currency_dropper.h"
 
-
 #include "engine/core/random.h"
 #include "engine/data/fields.h"
 #include "engine/scene/pool.h"

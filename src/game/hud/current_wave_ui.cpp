@@ -1,6 +1,5 @@
 #include "game/hud/current_wave_ui.h"
 
-
 #include "engine/data/fields.h"
 #include "engine/ui/label.h"
 #include "framework/tools/singleton.h"

@@ -1,6 +1,5 @@
 #include "game/hud/enemy_view.h"
 
-
 #include "engine/data/fields.h"
 #include "engine/scene/pool.h"
 #include "engine/ui/image.h"

@@ -1,6 +1,5 @@
 #include "game/hud/fight_steps_view.h"
 
-
 #include "engine/data/fields.h"
 #include "framework/widgets/steps.h"
 

@@ -1,11 +1,10 @@
 #include "game/hud/info_popups.h"
 
-
 #include "engine/data/fields.h"
 #include "engine/ui/group.h"
 #include "game/hud/enemy_view.h"
-#include "game/hud/transitions.h"
 #include "game/hud/mox_item_view.h"
+#include "game/hud/transitions.h"
 
 namespace Korvane {
 

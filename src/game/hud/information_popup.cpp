@@ -1,6 +1,5 @@
 #include "game/hud/information_popup.h"
 
-
 #include "engine/data/fields.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/group.h"

@@ -1,6 +1,5 @@
 #include "game/hud/item_popup_view.h"
 
-
 #include "engine/data/fields.h"
 #include "framework/widgets/set_image.h"
 #include "framework/widgets/text_setters.h"

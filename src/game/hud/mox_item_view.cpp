@@ -1,6 +1,5 @@
 #include "game/hud/mox_item_view.h"
 
-
 #include "engine/data/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"

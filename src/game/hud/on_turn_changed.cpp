@@ -1,6 +1,5 @@
 #include "game/hud/on_turn_changed.h"
 
-
 #include "engine/data/fields.h"
 #include "framework/tools/singleton.h"
 #include "game/combat/hero.h"

@@ -1,6 +1,5 @@
 #include "game/hud/open_enemy_info.h"
 
-
 #include "engine/data/fields.h"
 #include "engine/ui/button.h"
 #include "framework/tools/singleton.h"

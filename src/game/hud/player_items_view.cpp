@@ -1,6 +1,5 @@
 #include "game/hud/player_items_view.h"
 
-
 #include "engine/data/fields.h"
 
 #include "engine/ui/button.h"

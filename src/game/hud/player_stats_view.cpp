@@ -1,10 +1,9 @@
 #include "game/hud/player_stats_view.h"
 
-
 #include "engine/data/fields.h"
 #include "engine/tweens/tweens.h"
-#include "framework/stats/views/stat_view.h"
 #include "framework/stats/stats.h"
+#include "framework/stats/views/stat_view.h"
 #include "framework/tools/singleton.h"
 #include "game/run/player.h"
 

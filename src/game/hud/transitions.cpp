@@ -1,6 +1,5 @@
 #include "game/hud/transitions.h"
 
-
 #include "engine/tweens/tweens.h"
 #include "engine/ui/group.h"
 

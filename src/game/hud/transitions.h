@@ -6,7 +6,7 @@
 namespace Engine {
 class Group;
 class SceneObject;
-}
+}  // namespace Engine
 
 namespace Korvane {
 

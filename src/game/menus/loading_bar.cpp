@@ -1,6 +1,5 @@
 #include "game/menus/loading_bar.h"
 
-
 #include "engine/core/random.h"
 #include "engine/data/fields.h"
 #include "engine/tweens/tweens.h"

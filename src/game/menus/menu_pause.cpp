@@ -1,6 +1,5 @@
 #include "game/menus/menu_pause.h"
 
-
 #include "engine/data/fields.h"
 #include "framework/tools/singleton.h"
 #include "game/run/game_manager.h"

@@ -1,6 +1,5 @@
 #include "game/menus/resume_game.h"
 
-
 #include "engine/data/fields.h"
 #include "engine/ui/button.h"
 #include "framework/tools/singleton.h"
