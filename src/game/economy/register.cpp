@@ -1,8 +1,17 @@
 #include "engine/data/types.h"
+#include "game/economy/buyable_upgrade.h"
 #include "game/economy/currency_manager.h"
+#include "game/economy/currency_reward.h"
 #include "game/economy/currency_so.h"
 #include "game/economy/currency_view.h"
 #include "game/economy/price_level.h"
+#include "game/economy/reward_manager.h"
+#include "game/economy/views/currency_button.h"
+#include "game/economy/views/currency_price_view.h"
+#include "game/economy/views/hero_reward_popup.h"
+#include "game/economy/views/priced_buttons.h"
+#include "game/economy/views/reward_popup.h"
+#include "game/economy/views/reward_view.h"
 
 namespace Korvane {
 
@@ -18,6 +27,24 @@ void RegisterEconomy(Types& types) {
     types.Add<CurvedPrice>();
     types.Add<DefinedPrice>();
     types.Add<EquipmentDrop>();
+
+    types.Add<BuyableUpgrade>();
+    types.Operation("BuyableUpgrade.Buy", &BuyableUpgrade::Buy);
+    types.Add<CurrencyButton>();
+    types.Add<CurrencyPriceView>();
+    types.Add<FallbackCurrencyButton>();
+    types.Add<FlatCB>();
+    types.Add<Refresh>();
+    types.Operation("Refresh.Reset", &Refresh::Reset);
+
+    types.Add<CurrencyReward>();
+    types.Add<RewardManager>();
+    types.Add<HeroRewardPopup>();
+    types.Add<HeroRewardView>();
+    types.Add<ItemView>();
+    types.Add<RewardPopup>();
+    types.Add<RewardView>();
+    types.Add<SelectableRewardView>();
 }
 
 }  // namespace Korvane

@@ -41,7 +41,8 @@ void CurrencyButton::Clear() {
 }
 
 bool CurrencyButton::CanBuy() const {
-    return std::ranges::all_of(TotalsOf(Prices), [](const auto& total) { return total.first->Amount() >= total.second; });
+    return std::ranges::all_of(TotalsOf(Prices),
+                               [](const auto& total) { return total.first->Amount() >= total.second; });
 }
 
 void CurrencyButton::UpdateBuyState() {
