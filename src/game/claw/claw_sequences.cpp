@@ -4,14 +4,17 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "framework/sound/play_sound.h"
+#include "framework/tools/singleton.h"
 #include "game/claw/claw.h"
 #include "game/claw/claw_parts.h"
+#include "game/hud/cta_view.h"
 
 namespace Korvane::Sequencers {
 
 namespace {
 
 constexpr float ArrivalSquaredDistance = 0.1f;
+constexpr float HintDelay = 3;
 
 Vec2 Span(float a, float b) { return {std::min(a, b), std::max(a, b)}; }
 
@@ -46,6 +49,11 @@ void HorizontalControll::Describe(Fields& f) {
 }
 
 Routine HorizontalControll::Apply(Ref<Claw> claw) {
+    _cta = Singleton::Get<CTAView>();
+    if (_cta) {
+        _cta->SetLock(false);
+        _cta->Show(HintDelay);
+    }
     _clawMachine = claw;
     const float center = _center->Position().x;
     claw->SetHorizontalLimits({center + _controlLimits.x, center + _controlLimits.y});
@@ -57,11 +65,16 @@ Routine HorizontalControll::Apply(Ref<Claw> claw) {
 }
 
 void HorizontalControll::Cancel() {
+    if (_cta) {
+        _cta->Hide();
+        _cta->SetLock(true);
+    }
     PlayerInput::onInputChanged().Remove(this, &HorizontalControll::OnInputChanged);
     _clawMachine = nullptr;
 }
 
 void HorizontalControll::OnInputChanged(PlayerInput::State state, Vec2 movement) {
+    if (_cta) _cta->Hide();
     if (state == PlayerInput::State::Executing) {
         _clawMachine->SetMoveForce({movement.x, 0});
     } else if (state == PlayerInput::State::Ended) {

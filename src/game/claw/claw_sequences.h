@@ -4,6 +4,7 @@
 #include "game/run/player_input.h"
 
 namespace Korvane {
+class CTAView;
 class PlaySound;
 }  // namespace Korvane
 
@@ -38,6 +39,7 @@ private:
 
     bool _released = false;
     Ref<Claw> _clawMachine;
+    Ref<CTAView> _cta;
 };
 
 /// Lowers the claw until its trigger touches something, or its motor is at `limit` above `center`.

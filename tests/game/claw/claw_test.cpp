@@ -2,9 +2,11 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/group.h"
 #include "game/claw/claw_manager.h"
 #include "game/claw/claw_sequencer.h"
 #include "game/claw/claw_spawner.h"
+#include "game/hud/cta_view.h"
 #include "game/run/player_input.h"
 #include "support/pointer_test.h"
 
@@ -16,6 +18,7 @@ class ClawTest : public PointerTest {
 protected:
     void Load(const std::string& craneChanges = "") {
         LoadScene(R"(
+States: {GameStateMachine: {}}
 Claws: managers/claws
 Tank: machine/tank
 Canvas: {Canvas: {space: Screen}, children: {PlayArea: {anchor: fill, PlayerInput: {}}}}
@@ -121,6 +124,26 @@ TEST_F(ClawTest, RemovingClawsSkipsThoseAlreadyGoneAndStopsThePlayingOne) {
     Drag({540, 1200}, {100, 0});
     RunFor(6);
     EXPECT_EQ(played, 0);
+}
+
+TEST_F(ClawTest, TheHintComesAfterAWhileGoesAtATouchAndIsLockedBetweenClaws) {
+    Load();
+    AddFile("hint", "{Group: {alpha: 0}, CTAView: {canvasGroup: .}}");
+    const Ref<CTAView> hint = Instantiate(Data<CTAView>("hint"), &At("Canvas"));
+    const Ref<Group> group = hint->Owner().Get<Group>();
+    Spawn();
+    RunFor(3);
+    EXPECT_EQ(group->Alpha(), 0);
+    RunFor(2);
+    EXPECT_EQ(group->Alpha(), 1);
+    Down({540, 1200});
+    RunFor(0.5f);
+    EXPECT_EQ(group->Alpha(), 0);
+
+    sequencer->Stop();
+    hint->Show();
+    RunFor(1);
+    EXPECT_EQ(group->Alpha(), 0);
 }
 
 TEST_F(ClawTest, ADespawnedClawNeverBecomesTheMainOne) {
