@@ -125,6 +125,9 @@ class SpriteCollider final : public Collider {
 public:
     void Describe(Fields& f) override;
 
+    /// Takes effect when it is next enabled.
+    void SetSprite(Sprite sprite) { _sprite = sprite; }
+
 private:
     std::vector<ConvexShape> Pieces() const override;
 

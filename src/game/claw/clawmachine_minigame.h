@@ -40,7 +40,8 @@ private:
     void OnClawPlayed();
     void CheckIfEndTurn();
     void OnRevive();
-    void RemoveClaws();
+    /// Ends the turn without completing it.
+    void Abandon();
 
     Ref<ClawSpawner> _machineSpawner;
     Ref<ItemsHandler> _itemsHandler;
