@@ -213,7 +213,7 @@ Routine ItemManager::PlayAction(Ref<Character> character, Ref<MoxItem> item) {
     co_await action->Play(data);
     action->Cleanup();
 
-    if (data->Source && data->Source->StatValue(StatType::ComboRate) > Random::Value()) {
+    if (data->Source && data->Source->Stats[StatType::ComboRate] > Random::Value()) {
         data->Source->ExtraAttack();
         co_await action->Play(data);
         action->Cleanup();
