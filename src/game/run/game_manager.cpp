@@ -8,6 +8,7 @@
 #include "engine/platform/display.h"
 #include "engine/prefs/prefs.h"
 #include "framework/tools/singleton.h"
+#include "game/economy/currency_manager.h"
 #include "game/run/game_state_machine.h"
 #include "game/run/level_manager.h"
 #include "game/run/resume_manager.h"
@@ -45,7 +46,7 @@ void GameManager::OnStart() {
 
     if (!IsFirstLaunch()) return;
     // This run takes the place of any that was saved.
-    ResumeManager::SetCanResume(false);
+   ResumeManager::SetCanResume(false);
     StartNewGameNoLoading(0);
 }
 
@@ -63,6 +64,7 @@ void GameManager::StartNewGame(int level) {
 
 void GameManager::StartNewGameNoLoading(int level) {
     States().ForgetLastState();
+   Singleton::Get<CurrencyManager>()->RecordAll();
     onNewGame.Raise();
     Levels().StartLevel(level);
     States().SetCurrentState(State::Gameplay);
@@ -115,15 +117,15 @@ void GameManager::Revive() {
 
 void GameManager::OnGameStateChanged() {
     switch (States().CurrentState()) {
-    case State::Unitialized:
-    case State::Home:
-    case State::Gameplay: return Time::SetScale(1);
-    case State::Win:
-    case State::Lose:
-    case State::Pause:
-    case State::ItemPicker:
-    case State::Revive: return Time::SetScale(0);
-    case State::Minigame: return;
+        case State::Unitialized:
+        case State::Home:
+        case State::Gameplay: return Time::SetScale(1);
+        case State::Win:
+        case State::Lose:
+        case State::Pause:
+        case State::ItemPicker:
+        case State::Revive: return Time::SetScale(0);
+        case State::Minigame: return;
     }
 }
 

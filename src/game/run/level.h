@@ -22,6 +22,9 @@ public:
 
     Routine Travel(float travelDuration, float speed);
 
+    /// For whoever stops a `Travel` before its end.
+    void StopTravel();
+
     Color ClawmachineBackgroundColor;
     Sprite Icon;
     /// The template of the scenery as the boss banner shows it.

@@ -4,11 +4,19 @@
 
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
+#include "game/claw/mox_item.h"
+#include "game/combat/character.h"
+#include "game/combat/enemy.h"
+#include "game/perks/perk_so.h"
 
 namespace Korvane {
 
 void LevelData::Battle::Read(Fields& fields, const DataNode& node) {
+   fields.Read(node, Enemies);
     if (Enemies.empty()) fields.Error(node, "a battle needs an enemy");
+   for (const Ref<Character>& enemy : Enemies) {
+       if (enemy && !enemy->Owner().Get<Enemy>()) fields.Error(node, "only enemies can be fought");
+   }
 }
 
 void LevelData::FightMode_s::Describe(Fields& f) {
@@ -18,9 +26,12 @@ void LevelData::FightMode_s::Describe(Fields& f) {
     f("NmyHPMultiplier", NmyHPMultiplier);
     f("NmyDMGMultiplier", NmyDMGMultiplier);
     f("NmyBlockMultiplier", NmyBlockMultiplier);
+   f("Rewards", Rewards, Template);
 }
 
-void LevelData::PerkShop_s::Describe([[maybe_unused]] Fields& f) {}
+void LevelData::PerkShop_s::Describe(Fields& f) {
+f("ForcedPerks", ForcedPerks);
+}
 
 void LevelData::Pachinko_s::Describe(Fields& f) {
     f("Dropable", Dropable);
@@ -48,12 +59,18 @@ void LevelData::OnLoaded(Fields& f) {
     EstimateGold();
 }
 
-int LevelData::GetRoomCount() const {
-    return static_cast<int>(std::ranges::count(Rooms, GameMode::Fight, &Wave::Mode));
-}
+int LevelData::GetRoomCount() const { return static_cast<int>(std::ranges::count(Rooms, GameMode::Fight, &Wave::Mode)); }
 
 void LevelData::EstimateGold() {
     _minTotalGold = 0;
+   for (const Wave& room : Rooms) {
+       if (room.Mode != GameMode::Fight) continue;
+       for (const Battle& battle : room.FightMode.Battles) {
+           for (const Ref<Character>& fighter : battle.Enemies) {
+               if (const Ref<Enemy> enemy = fighter ? fighter->Owner().Get<Enemy>() : nullptr) _minTotalGold += enemy->Gold();
+           }
+       }
+   }
     _maxTotalGold = _minTotalGold * 1.5f;
     _avgGold = (_maxTotalGold - _minTotalGold) * _percentMax * 0.5f + _minTotalGold;
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "framework/tools/json_helper.h"
 #include "framework/tools/singleton.h"
+#include "game/run/currencies_on_level_end.h"
 #include "game/run/level_list_so.h"
 #include "game/run/saved_count.h"
 #include "game/run/wave_manager.h"
@@ -21,6 +22,7 @@ void LevelManager::Describe(Fields& f) {
     f("levels", _levels);
     f("levelVisuals", _levelVisuals, NotEmpty, Template);
     f("difficultyCategories", _difficultyCategories, NotEmpty);
+   f("currenciesOnLevelEnd", _currenciesOnLevelEnd);
 }
 
 void LevelManager::OnWake() {
@@ -74,6 +76,7 @@ void LevelManager::StartLevel(int level) {
 
 void LevelManager::CompleteLevel() {
     ClaimRewards();
+   _currenciesOnLevelEnd->ClaimAt(LevelData(), CurrentLevel(), LevelData().GetRoomCount());
     if (IsNewLevel && LevelUnlocked() < MaxLevel()) {
         SetLevelUnlocked(LevelUnlocked() + 1);
         SetCurrentLevel(CurrentLevel() + 1);
@@ -84,10 +87,12 @@ void LevelManager::CompleteLevel() {
 
 void LevelManager::FailLevel() {
     ClaimRewards();
+   _currenciesOnLevelEnd->ClaimAt(LevelData(), CurrentLevel(), Singleton::Get<WaveManager>()->FightWave());
     onLevelFailed.Raise();
 }
 
-void LevelManager::ClaimRewards() {}
+void LevelManager::ClaimRewards() {
+}
 
 void LevelManager::Clear() {
     if (Level) Level->Owner().Destroy();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "framework/stats/stats.h"
+#include "game/perks/perk_behaviour.h"
 
 namespace Korvane {
 
@@ -15,7 +15,6 @@ class HeroSO;
 class MoxItem;
 class PerkSO;
 struct HeroData;
-struct PerkData;
 
 /// The player's side of a run: the bag, the claws, the hero on the stage, and the stats that heroes are spawned with.
 class Player final : public Component {
@@ -61,8 +60,9 @@ public:
 private:
     void OnWake() override;
     void OnHeroChanged();
+    void OnHeroUpgrade() { OnHeroChanged(); }
 
-    std::shared_ptr<PerkData> _perkData;
+    PerkData _perkData;
 };
 
 }  // namespace Korvane

@@ -7,6 +7,7 @@
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "framework/tools/singleton.h"
+#include "game/claw/mox_item.h"
 #include "game/run/view_manager.h"
 
 namespace Korvane {
@@ -52,7 +53,9 @@ void PlayerInput::OnPointerUp(const PointerEvent&) {
 
 bool PlayerInput::OnClickEntity(Ref<Body> body) {
     if (!body || CancelClick()) return false;
-    return false;
+   const Ref<MoxItem> item = body->Owner().Get<MoxItem>();
+   if (item) Singleton::Get<ViewManager>()->OpenItemInfos(item);
+    return item != nullptr;
 }
 
 }  // namespace Korvane

@@ -1,4 +1,9 @@
 #include "engine/data/types.h"
+#include "game/run/currencies_on_level_end.h"
+#include "game/run/currency_gains.h"
+#include "game/run/fight_wave.h"
+#include "game/run/mox_singleplayer.h"
+#include "game/run/player.h"
 #include "game/run/game_manager.h"
 #include "game/run/game_state_machine.h"
 #include "game/run/level.h"
@@ -36,6 +41,8 @@ void RegisterRun(Types& types) {
     types.Add<ViewManager>();
     types.Add<ShowIfState>();
     types.Add<ResumeManager>();
+    types.Add<MoxSingleplayer>().Order(-8);
+    types.Add<Player>();
     types.Add<PlayerInput>();
 
     types.Add<RemoteWinRewardMultiplier>();

@@ -2,6 +2,11 @@
 
 #include "engine/data/fields.h"
 #include "framework/tools/singleton.h"
+#include "game/hud/boss_entry.h"
+#include "game/hud/fight_steps_view.h"
+#include "game/hud/info_popups.h"
+#include "game/hud/information_popup.h"
+#include "game/menus/loading_bar.h"
 #include "game/run/game_manager.h"
 #include "game/run/game_state_machine.h"
 
@@ -15,6 +20,12 @@ void ViewManager::Describe(Fields& f) {
     f("menuPause", _menuPause);
     f("menuWin", _menuWin);
     f("menuLose", _menuLose);
+    f("FightSteps", FightSteps);
+    f("GameLoader", GameLoader);
+    f("itemInfoPopup", _itemInfoPopup);
+    f("enemyInfoPopup", _enemyInfoPopup);
+    f("InformationPopup", InformationPopup);
+    f("BossEntry", BossEntry);
 }
 
 void ViewManager::OnWake() {
@@ -36,14 +47,14 @@ void ViewManager::OnStateChanged() {
 
 void ViewManager::ResetMenus() {}
 
-void ViewManager::ShowLoading(Callback onLoaded) { Call(onLoaded); }
+void ViewManager::ShowLoading(Callback onLoaded) { GameLoader->Load(std::move(onLoaded)); }
 
 void ViewManager::OpenPickItemMenu(Callback onClose) {
     if (Singleton::Get<GameStateMachine>()->CurrentState() == State::Gameplay) Call(onClose);
 }
 
-void ViewManager::OpenItemInfos(Ref<MoxItem>, Callback) {}
+void ViewManager::OpenItemInfos(Ref<MoxItem> item, Callback onClose) { _itemInfoPopup->Open(item, std::move(onClose)); }
 
-void ViewManager::OpenEnemyInfos(Ref<Enemy>) {}
+void ViewManager::OpenEnemyInfos(Ref<Enemy> enemy) { _enemyInfoPopup->Open(enemy); }
 
 }  // namespace Korvane

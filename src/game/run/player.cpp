@@ -1,0 +1,82 @@
+#include "game/run/player.h"
+
+#include "engine/scene/pool.h"
+#include "framework/tools/singleton.h"
+#include "game/claw/item_manager.h"
+#include "game/combat/character.h"
+#include "game/combat/fight_manager.h"
+#include "game/combat/hero.h"
+#include "game/heroes/hero_so.h"
+#include "game/heroes/hero_system.h"
+#include "game/perks/perk_system.h"
+#include "game/run/turn_manager.h"
+#include "game/run/wave_manager.h"
+
+namespace Korvane {
+
+void Player::OnWake() {
+    Singleton::Set(this);
+    OnHeroChanged();
+
+    _perkData.WaveManager = Singleton::Get<WaveManager>();
+    _perkData.FightManager = Singleton::Get<FightManager>();
+    _perkData.ItemManager = Singleton::Get<ItemManager>();
+    _perkData.TurnManager = Singleton::Get<TurnManager>();
+    Singleton::Get<PerkSystem>()->ApplyPerksTo(_perkData);
+
+    const Ref<HeroSystem> heroes = Singleton::Get<HeroSystem>();
+    heroes->onHeroChanged.Add(this, &Player::OnHeroChanged);
+    heroes->onHeroUpgrade.Add(this, &Player::OnHeroUpgrade);
+}
+
+Ref<Character> Player::Character() const { return Hero ? Hero->Character() : nullptr; }
+
+void Player::OnHeroChanged() { UpdateHeroStats(*Singleton::Get<HeroSystem>()->CurrentHeroData().Stats); }
+
+void Player::UpdateHeroStats(const Korvane::Stats& heroStats) {
+    Stats = heroStats;
+    onStatChanged.Raise();
+}
+
+Stats Player::GetStatsWithTalentTree() const { return Stats; }
+
+Ref<Hero> Player::SpawnHero(const HeroSO& heroSO, const SceneObject& point) {
+    // At a revive the fallen one may still lie there.
+    DespawnHero();
+    Hero = Pool::Spawn(heroSO.Prefab, nullptr, {point.Position(), point.Rotation()});
+    Character()->Initialize(GetStatsWithTalentTree());
+
+    _perkData.Character = Character();
+    Singleton::Get<PerkSystem>()->ApplyPerksTo(_perkData);
+    return Hero;
+}
+
+void Player::DespawnHero() {
+    if (Hero) Pool::Despawn(Hero->Owner());
+    Hero = nullptr;
+}
+
+void Player::Initialize(const HeroData& hero) {
+    InitializeItems(hero.StarterItems);
+    InitializePerks(hero.StarterPerks);
+    InitializeClaws(hero.ClawMachines);
+}
+
+void Player::InitializeItems(const std::vector<Ref<MoxItem>>& starters) {
+    SetItems(starters);
+    const std::vector<Ref<MoxItem>>& common = Singleton::Get<ItemManager>()->StartingItems;
+    Items.insert(Items.end(), common.begin(), common.end());
+}
+
+void Player::InitializePerks(const std::vector<Ref<PerkSO>>& perks) {
+    for (const Ref<PerkSO>& perk : perks) Singleton::Get<PerkSystem>()->Activate(perk);
+}
+
+void Player::SetItems(std::vector<Ref<MoxItem>> items) { Items = std::move(items); }
+
+void Player::AddItem(Ref<MoxItem> item) {
+    Items.push_back(item);
+    onItemAdded.Raise(item);
+}
+
+}  // namespace Korvane
