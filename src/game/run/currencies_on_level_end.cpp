@@ -13,7 +13,8 @@ void CurrenciesOnLevelEnd::Describe(Fields& f) {
 }
 
 void CurrenciesOnLevelEnd::ClaimAt(const LevelData& levelData, int level, int waves) {
-    const float share = std::clamp(static_cast<float>(waves) / static_cast<float>(levelData.GetRoomCount()), 0.0f, 1.0f);
+    const float share =
+        std::clamp(static_cast<float>(waves) / static_cast<float>(levelData.GetRoomCount()), 0.0f, 1.0f);
     for (const auto& gain : _currencies) {
         if (level >= gain->MinimumLevel) gain->Claim(levelData, level, waves, share);
     }

@@ -56,8 +56,9 @@ void MultiGain::Describe(Fields& f) {
 void MultiGain::Claim(const LevelData&, int level, int, float multiplier) {
     Currencies left = _currencies;
     for (double total = ShareOf(*_priceLevel, level, multiplier); total > 0;) {
-        const double part =
-            left.size() == 1 ? total : std::min<double>(std::floor(Random::Range(1.0f, static_cast<float>(total))), total);
+        const double part = left.size() == 1
+                                ? total
+                                : std::min<double>(std::floor(Random::Range(1.0f, static_cast<float>(total))), total);
         const auto picked = left.begin() + Random::Range(0, Count(left));
         (*picked)->Add(part);
         left.erase(picked);

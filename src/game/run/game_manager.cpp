@@ -46,7 +46,7 @@ void GameManager::OnStart() {
 
     if (!IsFirstLaunch()) return;
     // This run takes the place of any that was saved.
-   ResumeManager::SetCanResume(false);
+    ResumeManager::SetCanResume(false);
     StartNewGameNoLoading(0);
 }
 
@@ -64,7 +64,7 @@ void GameManager::StartNewGame(int level) {
 
 void GameManager::StartNewGameNoLoading(int level) {
     States().ForgetLastState();
-   Singleton::Get<CurrencyManager>()->RecordAll();
+    Singleton::Get<CurrencyManager>()->RecordAll();
     onNewGame.Raise();
     Levels().StartLevel(level);
     States().SetCurrentState(State::Gameplay);
@@ -117,15 +117,15 @@ void GameManager::Revive() {
 
 void GameManager::OnGameStateChanged() {
     switch (States().CurrentState()) {
-        case State::Unitialized:
-        case State::Home:
-        case State::Gameplay: return Time::SetScale(1);
-        case State::Win:
-        case State::Lose:
-        case State::Pause:
-        case State::ItemPicker:
-        case State::Revive: return Time::SetScale(0);
-        case State::Minigame: return;
+    case State::Unitialized:
+    case State::Home:
+    case State::Gameplay: return Time::SetScale(1);
+    case State::Win:
+    case State::Lose:
+    case State::Pause:
+    case State::ItemPicker:
+    case State::Revive: return Time::SetScale(0);
+    case State::Minigame: return;
     }
 }
 

@@ -7,7 +7,7 @@
 namespace Korvane {
 
 void Level::Describe(Fields& f) {
-   f("controller", _controller);
+    f("controller", _controller);
     f("ClawmachineBackgroundColor", ClawmachineBackgroundColor);
     f("Icon", Icon, Required);
     f("UIVersion", UIVersion, Template);
@@ -17,7 +17,7 @@ void Level::Describe(Fields& f) {
 Routine Level::Travel(float travelDuration, float speed) {
     // The room runs this routine, and may outlive the scenery.
     const Ref<Level> self = this;
-   _controller->Move(speed);
+    _controller->Move(speed);
     _windVFX->Play();
     co_await Seconds(travelDuration);
     if (self) StopTravel();
@@ -25,7 +25,7 @@ Routine Level::Travel(float travelDuration, float speed) {
 
 void Level::StopTravel() {
     _windVFX->Stop();
-   _controller->Stop();
+    _controller->Stop();
 }
 
 }  // namespace Korvane

@@ -12,11 +12,11 @@
 namespace Korvane {
 
 void LevelData::Battle::Read(Fields& fields, const DataNode& node) {
-   fields.Read(node, Enemies);
+    fields.Read(node, Enemies);
     if (Enemies.empty()) fields.Error(node, "a battle needs an enemy");
-   for (const Ref<Character>& enemy : Enemies) {
-       if (enemy && !enemy->Owner().Get<Enemy>()) fields.Error(node, "only enemies can be fought");
-   }
+    for (const Ref<Character>& enemy : Enemies) {
+        if (enemy && !enemy->Owner().Get<Enemy>()) fields.Error(node, "only enemies can be fought");
+    }
 }
 
 void LevelData::FightMode_s::Describe(Fields& f) {
@@ -26,12 +26,10 @@ void LevelData::FightMode_s::Describe(Fields& f) {
     f("NmyHPMultiplier", NmyHPMultiplier);
     f("NmyDMGMultiplier", NmyDMGMultiplier);
     f("NmyBlockMultiplier", NmyBlockMultiplier);
-   f("Rewards", Rewards, Template);
+    f("Rewards", Rewards, Template);
 }
 
-void LevelData::PerkShop_s::Describe(Fields& f) {
-f("ForcedPerks", ForcedPerks);
-}
+void LevelData::PerkShop_s::Describe(Fields& f) { f("ForcedPerks", ForcedPerks); }
 
 void LevelData::Pachinko_s::Describe(Fields& f) {
     f("Dropable", Dropable);
@@ -59,18 +57,21 @@ void LevelData::OnLoaded(Fields& f) {
     EstimateGold();
 }
 
-int LevelData::GetRoomCount() const { return static_cast<int>(std::ranges::count(Rooms, GameMode::Fight, &Wave::Mode)); }
+int LevelData::GetRoomCount() const {
+    return static_cast<int>(std::ranges::count(Rooms, GameMode::Fight, &Wave::Mode));
+}
 
 void LevelData::EstimateGold() {
     _minTotalGold = 0;
-   for (const Wave& room : Rooms) {
-       if (room.Mode != GameMode::Fight) continue;
-       for (const Battle& battle : room.FightMode.Battles) {
-           for (const Ref<Character>& fighter : battle.Enemies) {
-               if (const Ref<Enemy> enemy = fighter ? fighter->Owner().Get<Enemy>() : nullptr) _minTotalGold += enemy->Gold();
-           }
-       }
-   }
+    for (const Wave& room : Rooms) {
+        if (room.Mode != GameMode::Fight) continue;
+        for (const Battle& battle : room.FightMode.Battles) {
+            for (const Ref<Character>& fighter : battle.Enemies) {
+                if (const Ref<Enemy> enemy = fighter ? fighter->Owner().Get<Enemy>() : nullptr)
+                    _minTotalGold += enemy->Gold();
+            }
+        }
+    }
     _maxTotalGold = _minTotalGold * 1.5f;
     _avgGold = (_maxTotalGold - _minTotalGold) * _percentMax * 0.5f + _minTotalGold;
 }

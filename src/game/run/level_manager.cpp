@@ -22,7 +22,7 @@ void LevelManager::Describe(Fields& f) {
     f("levels", _levels);
     f("levelVisuals", _levelVisuals, NotEmpty, Template);
     f("difficultyCategories", _difficultyCategories, NotEmpty);
-   f("currenciesOnLevelEnd", _currenciesOnLevelEnd);
+    f("currenciesOnLevelEnd", _currenciesOnLevelEnd);
 }
 
 void LevelManager::OnWake() {
@@ -76,7 +76,7 @@ void LevelManager::StartLevel(int level) {
 
 void LevelManager::CompleteLevel() {
     ClaimRewards();
-   _currenciesOnLevelEnd->ClaimAt(LevelData(), CurrentLevel(), LevelData().GetRoomCount());
+    _currenciesOnLevelEnd->ClaimAt(LevelData(), CurrentLevel(), LevelData().GetRoomCount());
     if (IsNewLevel && LevelUnlocked() < MaxLevel()) {
         SetLevelUnlocked(LevelUnlocked() + 1);
         SetCurrentLevel(CurrentLevel() + 1);
@@ -87,12 +87,11 @@ void LevelManager::CompleteLevel() {
 
 void LevelManager::FailLevel() {
     ClaimRewards();
-   _currenciesOnLevelEnd->ClaimAt(LevelData(), CurrentLevel(), Singleton::Get<WaveManager>()->FightWave());
+    _currenciesOnLevelEnd->ClaimAt(LevelData(), CurrentLevel(), Singleton::Get<WaveManager>()->FightWave());
     onLevelFailed.Raise();
 }
 
-void LevelManager::ClaimRewards() {
-}
+void LevelManager::ClaimRewards() {}
 
 void LevelManager::Clear() {
     if (Level) Level->Owner().Destroy();

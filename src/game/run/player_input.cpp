@@ -53,8 +53,8 @@ void PlayerInput::OnPointerUp(const PointerEvent&) {
 
 bool PlayerInput::OnClickEntity(Ref<Body> body) {
     if (!body || CancelClick()) return false;
-   const Ref<MoxItem> item = body->Owner().Get<MoxItem>();
-   if (item) Singleton::Get<ViewManager>()->OpenItemInfos(item);
+    const Ref<MoxItem> item = body->Owner().Get<MoxItem>();
+    if (item) Singleton::Get<ViewManager>()->OpenItemInfos(item);
     return item != nullptr;
 }
 
