@@ -182,7 +182,7 @@ Routine FightWave::OnLastBattleEnded() {
     if (manager->IsLastWave()) co_return Complete();
 
     Character& hero = *_player->Character();
-    const float heal = hero.StatValue(StatType::EndWaveHeal) * hero.StatValue(StatType::MaxHealth);
+    const float heal = hero.Stats[StatType::EndWaveHeal] * hero.Stats[StatType::MaxHealth];
     if (heal > 0) CombatHelper::Heal(hero, heal);
     Views().FightSteps->FillUp(_battleIndex + 1, LastStepFillSeconds);
 

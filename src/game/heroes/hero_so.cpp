@@ -1,0 +1,56 @@
+#include "game/heroes/hero_so.h"
+
+#include <algorithm>
+
+#include "framework/tools/singleton.h"
+#include "game/claw/claw.h"
+#include "game/combat/hero.h"
+#include "game/economy/currency_so.h"
+#include "game/heroes/hero_system.h"
+#include "game/perks/perk_so.h"
+
+namespace Korvane {
+
+void HeroSO::Describe(Fields& f) {
+    ItemSO::Describe(f);
+    f("BigIcon", BigIcon);
+    f("Stats", Stats, Required);
+    f("Prefab", Prefab, Template);
+    f("UnlockLevel", UnlockLevel, NonNegative);
+    f("UnlockedByDefault", UnlockedByDefault);
+    f("Buyable", Buyable);
+    f("Price", Price, Required);
+    f("FragmentPrice", FragmentPrice, Required);
+    f("UpgradesPrices", UpgradesPrices);
+    f("Upgrades", Upgrades, NotEmpty);
+    f("DefaultClaws", DefaultClaws, Template, NotEmpty);
+    f("PerkPool", PerkPool);
+}
+
+void HeroSO::OnLoaded(Fields& f) {
+    if (!UnlockedByDefault && MaxLevel() < 2) f.Error("Upgrades", "a hero needs two steps to be unlocked");
+}
+
+int HeroSO::Level() const { return Singleton::Get<HeroSystem>()->GetHeroLevel(*this); }
+
+double HeroSO::OwnedFragments() const {
+    return std::clamp(FragmentPrice.Currency->Amount(), 0.0, FragmentPrice.Price());
+}
+
+float HeroSO::FragmentPricePercent() const { return static_cast<float>(OwnedFragments() / FragmentPrice.Price()); }
+
+CurrencyPrice HeroSO::NewPrice() const {
+    // Dividing last keeps whole prices whole.
+    const double missing = FragmentPrice.Price() - OwnedFragments();
+    return CurrencyPrice(Price.Currency, Price.Price() * missing / FragmentPrice.Price());
+}
+
+bool HeroSO::IsBuyable() const { return Buyable && !UnlockedByDefault && Price.CanBuy(); }
+
+std::vector<CurrencyPrice> HeroSO::GetUpgradePriceAt(int level) const {
+    std::vector<CurrencyPrice> prices;
+    for (const CurrencyPriceScaling& curve : UpgradesPrices) prices.push_back(curve.GetPrice(std::max(level - 1, 0)));
+    return prices;
+}
+
+}  // namespace Korvane
