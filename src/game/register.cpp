@@ -11,6 +11,7 @@ void RegisterCombat(Types& types);
 void RegisterEffects(Types& types);
 void RegisterHud(Types& types);
 void RegisterMenus(Types& types);
+void RegisterHeroes(Types& types);
 void RegisterPerks(Types& types);
 void RegisterRun(Types& types);
 
@@ -21,6 +22,7 @@ void RegisterGame(Types& types) {
     RegisterEffects(types);
     RegisterHud(types);
     RegisterMenus(types);
+    RegisterHeroes(types);
     RegisterPerks(types);
     RegisterRun(types);
 }

@@ -24,6 +24,7 @@ public:
 
     /// What it costs right now, with the currency's price reduction.
     double Price() const;
+    double BasePrice() const { return _value; }
     bool CanBuy() const;
 
     /// Pays it; false when there is not enough.

@@ -29,13 +29,14 @@ void HeroSO::Describe(Fields& f) {
 
 void HeroSO::OnLoaded(Fields& f) {
     if (!UnlockedByDefault && MaxLevel() < 2) f.Error("Upgrades", "a hero needs two steps to be unlocked");
+    if (FragmentPrice.BasePrice() <= 0) f.Error("FragmentPrice", "it must be above 0");
+    if (Count(Stats.StatDictionnary) != Count(EnumNames(StatType()).values))
+        f.Error("Stats", "a hero needs every stat");
 }
 
 int HeroSO::Level() const { return Singleton::Get<HeroSystem>()->GetHeroLevel(*this); }
 
-double HeroSO::OwnedFragments() const {
-    return std::clamp(FragmentPrice.Currency->Amount(), 0.0, FragmentPrice.Price());
-}
+double HeroSO::OwnedFragments() const { return std::clamp(FragmentPrice.Currency->Amount(), 0.0, FragmentPrice.Price()); }
 
 float HeroSO::FragmentPricePercent() const { return static_cast<float>(OwnedFragments() / FragmentPrice.Price()); }
 
