@@ -36,7 +36,9 @@ void HeroSO::OnLoaded(Fields& f) {
 
 int HeroSO::Level() const { return Singleton::Get<HeroSystem>()->GetHeroLevel(*this); }
 
-double HeroSO::OwnedFragments() const { return std::clamp(FragmentPrice.Currency->Amount(), 0.0, FragmentPrice.Price()); }
+double HeroSO::OwnedFragments() const {
+    return std::clamp(FragmentPrice.Currency->Amount(), 0.0, FragmentPrice.Price());
+}
 
 float HeroSO::FragmentPricePercent() const { return static_cast<float>(OwnedFragments() / FragmentPrice.Price()); }
 

@@ -8,12 +8,15 @@
 
 namespace Korvane {
 
+void RegisterPerkBehaviours(Types& types);
+
 void RegisterPerks(Types& types) {
     types.Add<PerkSO>();
     types.Add<PerkFamilySO>();
     types.Add<PerkSystem>().Order(-5);
     types.Add<PerkSystemSaver>();
     types.Add<PerkDropper>();
+    RegisterPerkBehaviours(types);
 
     types.Add<StarUI>();
     types.Add<PerkView>();
