@@ -4,7 +4,14 @@
 #include "game/claw/claw_parts.h"
 #include "game/claw/claw_sequences.h"
 #include "game/claw/claw_spawner.h"
+#include "game/claw/category_so.h"
+#include "game/claw/clawmachine_minigame.h"
+#include "game/claw/item_capsule.h"
+#include "game/claw/item_manager.h"
+#include "game/claw/items_handler.h"
+#include "game/claw/mox_item.h"
 #include "game/claw/pipe.h"
+#include "game/claw/views/item_popup_spawner.h"
 #include "game/claw/views/claw_machine_art.h"
 #include "game/claw/views/claw_trolley.h"
 
@@ -28,11 +35,21 @@ void RegisterSteps(Types& types) {
     types.Add<Sequencers::Wait>();
 }
 
+void RegisterItems(Types& types) {
+    types.Add<CategorySO>();
+    types.Add<ItemCapsule>();
+    types.Add<ItemManager>().Order(-5);
+    types.Add<ItemPopupSpawner>();
+    types.Add<ItemsHandler>();
+    types.Add<MoxItem>();
+}
+
 }  // namespace
 
 void RegisterClaw(Types& types) {
     types.Add<Claw>();
     types.Add<ClawMachineArt>();
+    types.Add<ClawmachineMinigame>();
     types.Add<ClawManager>().Order(-1);
     types.Add<Claws>();
     types.Operation("Claws.Close", &Claws::Close);
@@ -43,6 +60,7 @@ void RegisterClaw(Types& types) {
     types.Add<Pipe>();
     types.Add<Rope>();
     RegisterSteps(types);
+    RegisterItems(types);
 }
 
 }  // namespace Korvane
