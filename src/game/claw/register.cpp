@@ -1,19 +1,19 @@
 #include "engine/data/types.h"
+#include "game/claw/category_so.h"
 #include "game/claw/claw.h"
 #include "game/claw/claw_manager.h"
 #include "game/claw/claw_parts.h"
 #include "game/claw/claw_sequences.h"
 #include "game/claw/claw_spawner.h"
-#include "game/claw/category_so.h"
 #include "game/claw/clawmachine_minigame.h"
 #include "game/claw/item_capsule.h"
 #include "game/claw/item_manager.h"
 #include "game/claw/items_handler.h"
 #include "game/claw/mox_item.h"
 #include "game/claw/pipe.h"
-#include "game/claw/views/item_popup_spawner.h"
 #include "game/claw/views/claw_machine_art.h"
 #include "game/claw/views/claw_trolley.h"
+#include "game/claw/views/item_popup_spawner.h"
 
 namespace Korvane {
 
