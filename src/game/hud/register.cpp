@@ -32,6 +32,7 @@ void RegisterHud(Types& types) {
     types.Add<EnemyView>();
     types.Add<FightStepsView>();
     types.Add<InformationPopup>();
+    types.Add<ItemPopupView>();
     types.Add<ItemCounterView>();
     types.Add<OnTurnChanged>();
     types.Add<OpenEnemyInfo>();
