@@ -29,11 +29,14 @@ void RegisterHud(Types& types) {
     types.Add<CurrentWaveUI>();
     types.Add<EffectInfoView>();
     types.Add<EnemyActionInfoView>();
+    types.Add<EnemyInfoPopup>();
     types.Add<EnemyView>();
     types.Add<FightStepsView>();
     types.Add<InformationPopup>();
-    types.Add<ItemPopupView>();
     types.Add<ItemCounterView>();
+    types.Add<ItemInfoPopup>();
+    types.Add<ItemPopupView>();
+    types.Add<MoxItemView>();
     types.Add<OnTurnChanged>();
     types.Add<OpenEnemyInfo>();
     types.Add<PlayerItemsView>();
