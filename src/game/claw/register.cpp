@@ -11,6 +11,11 @@
 #include "game/claw/items_handler.h"
 #include "game/claw/mox_item.h"
 #include "game/claw/pipe.h"
+#include "game/claw/tank/magnet.h"
+#include "game/claw/tank/platform.h"
+#include "game/claw/tank/tank_shape_handler.h"
+#include "game/claw/tank/tank_zones.h"
+#include "game/claw/tank/water.h"
 #include "game/claw/views/claw_machine_art.h"
 #include "game/claw/views/claw_trolley.h"
 #include "game/claw/views/item_popup_spawner.h"
@@ -44,6 +49,20 @@ void RegisterItems(Types& types) {
     types.Add<MoxItem>();
 }
 
+void RegisterTank(Types& types) {
+    types.Add<ActivateOnEnter>();
+    types.Add<BlockerHandler>();
+    types.Add<CreditCard>();
+    types.Add<ItemDespawner>();
+    types.Add<Magnet>();
+    types.Add<Platform>();
+    types.Add<TankShapeHandler>();
+    types.Add<TankShapeSO>();
+    types.Add<Water>();
+    types.Operation("Water.FillUp", &Water::FillUp);
+    types.Operation("Water.FillDown", &Water::FillDown);
+}
+
 }  // namespace
 
 void RegisterClaw(Types& types) {
@@ -61,6 +80,7 @@ void RegisterClaw(Types& types) {
     types.Add<Rope>();
     RegisterSteps(types);
     RegisterItems(types);
+    RegisterTank(types);
 }
 
 }  // namespace Korvane
