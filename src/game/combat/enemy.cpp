@@ -9,6 +9,8 @@
 #include "game/combat/fight_manager.h"
 #include "game/combat/health.h"
 #include "game/combat/hero.h"
+#include "game/hud/action_view.h"
+#include "game/hud/currency_dropper.h"
 #include "game/run/level_difficulty_multiplier.h"
 
 namespace Korvane {
@@ -17,6 +19,9 @@ namespace {
 
 constexpr float WindUpSeconds = 0.35f;
 constexpr float PauseSeconds = 0.5f;
+constexpr float PlayedIconSeconds = 0.5f;
+constexpr float DroppedIconSeconds = 0.1f;
+constexpr double OneShotGoldFactor = 1.5;
 constexpr Vec2 OneShotOffset{0, 0.5f};
 
 }  // namespace
@@ -33,8 +38,10 @@ void Enemy::Describe(Fields& f) {
     f("Icon", Icon, Required);
     f("goldsOnDeath", _goldsOnDeath, NonNegative);
     f("Character", Character);
+    f("currencyDropper", _currencyDropper);
     f("oneShotVFX", _oneShotVFX, Template);
     f("actions", _actions);
+    f("actionView", _actionView, Template);
     f("actionContainer", _actionContainer);
 }
 
@@ -95,11 +102,22 @@ const MultiAction_s* Enemy::ChooseAction() {
     return nullptr;
 }
 
-void Enemy::Announce() {}
+void Enemy::Announce() {
+    for (const EnemyActionSequencer* action : CurrentActions()) {
+        action->Announce(*_actionViews.emplace_back(Pool::Spawn(_actionView, _actionContainer)));
+    }
+}
 
-void Enemy::PlayNextIcon() {}
+void Enemy::PlayNextIcon() {
+    if (_actionViews.empty()) return;
+    _actionViews.front()->Play();
+    Pool::DespawnAfter(_actionViews.front()->Owner(), PlayedIconSeconds);
+    _actionViews.pop_front();
+}
 
-void Enemy::DropIcons() {}
+void Enemy::DropIcons() {
+    for (const ActionView* view : std::exchange(_actionViews, {})) Pool::DespawnAfter(view->Owner(), DroppedIconSeconds);
+}
 
 void Enemy::PlayTurn(Callback onComplete) {
     if (!_currentAction) return onComplete();
@@ -147,6 +165,7 @@ void Enemy::OnDeath() {
     Cancel();
     Singleton::Get<FightManager>()->RemoveEnemy(*Character);
     if (OneShotable) Pool::Spawn(_oneShotVFX, nullptr, {Character->Owner().Position() + OneShotOffset});
+    _currencyDropper->Drop(_goldsOnDeath * (OneShotable ? OneShotGoldFactor : 1), OneShotable);
 }
 
 }  // namespace Korvane

@@ -1,6 +1,7 @@
 #include "game/combat/enemy_action_sequencer.h"
 
 #include "engine/data/fields.h"
+#include "game/hud/action_view.h"
 #include "game/combat/character.h"
 
 namespace Korvane {
@@ -20,6 +21,8 @@ void EnemyActionSequencer::OnEnable() {
 }
 
 void EnemyActionSequencer::Initialize(Character& character) { _character = character; }
+
+void EnemyActionSequencer::Announce(ActionView& view) const { view.Init(Icon, Format()); }
 
 std::string EnemyActionSequencer::GetDescription(std::string_view format) const {
     return FillInValues(format, _values, _character);

@@ -8,11 +8,15 @@
 #include "game/combat/hero.h"
 #include "game/combat/views/visuals.h"
 #include "game/run/game_state_machine.h"
+#include "game/hud/information_popup.h"
+#include "game/run/view_manager.h"
 #include "game/run/turn_manager.h"
 
 namespace Korvane {
 
 namespace {
+
+constexpr float BannerSeconds = 1;
 
 using Fighters = std::vector<Ref<Character>>;
 
@@ -137,8 +141,9 @@ void FightManager::OnTurnEnded(Ref<ITurnEntity> entity) {
     if (entity.As<Hero>() && !_enemies.IsEmpty()) HandOver(_enemyKey, _enemies);
 }
 
-void FightManager::HandOver(const TextKey&, const Side& side) {
+void FightManager::HandOver(const TextKey& banner, const Side& side) {
     if (!IsInGameplay()) return;
+    Singleton::Get<ViewManager>()->InformationPopup->Display(Translate(banner), BannerSeconds);
     for (Character* fighter : side.Members()) fighter->Health->ResetBlocks();
 }
 

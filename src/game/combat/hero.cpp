@@ -4,11 +4,19 @@
 #include "framework/tools/singleton.h"
 #include "game/combat/character.h"
 #include "game/combat/fight_manager.h"
+#include "engine/physics/collider.h"
+#include "game/claw/item_manager.h"
+#include "game/claw/mox_item.h"
+#include "game/claw/views/item_popup_spawner.h"
+#include "game/run/player.h"
 #include "game/combat/health.h"
 
 namespace Korvane {
 
-void Hero::Describe(Fields& f) { f("character", _character); }
+void Hero::Describe(Fields& f) {
+    f("character", _character);
+    f("popup", _popup);
+}
 
 void Hero::OnWake() { _character->Health->onDeath.Add(this, &Hero::RemoveFromFight); }
 
@@ -18,12 +26,20 @@ void Hero::OnDisable() {
     if (const Ref<FightManager> fight = Singleton::Get<FightManager>()) fight->Withdraw(*_character);
 }
 
-void Hero::PlayTurn(Callback onComplete) { _onComplete = std::move(onComplete); }
+void Hero::PlayTurn(Callback onComplete) {
+    _onComplete = std::move(onComplete);
+    Singleton::Get<Player>()->onTurn.Raise();
+}
 
 void Hero::RemoveFromFight() {
     if (const Ref<FightManager> fight = Singleton::Get<FightManager>()) fight->RemoveAlly(*_character);
 }
 
-void Hero::OnTriggerEnter(Collider&) {}
+void Hero::OnTriggerEnter(Collider& other) {
+    const Ref<MoxItem> item = other.GetOnBody<MoxItem>();
+    if (!item) return;
+    _popup->Set(item);
+    Singleton::Get<ItemManager>()->PlayItem(_character, item);
+}
 
 }  // namespace Korvane

@@ -6,6 +6,7 @@
 #include "game/effects/mirror_actions.h"
 #include "game/effects/presentation_actions.h"
 #include "game/effects/views/effect_view.h"
+#include "game/effects/tank_actions.h"
 #include "game/effects/wait_conditions.h"
 
 namespace Korvane {
@@ -19,6 +20,7 @@ void RegisterEffects(Types& types) {
     types.Add<ActionWaitCondition>();
     types.Add<BattleEndWaitCondition>();
     types.Add<DodgeWaitCondition>();
+    types.Add<ItemPlayedWaitCondition>();
     types.Add<MirrorWaitCondition>();
     types.Add<TakeDamageWaitCondition>();
     types.Add<TurnWaitCondition>();
@@ -48,6 +50,11 @@ void RegisterEffects(Types& types) {
     types.Add<SoundAction>();
     types.Add<SpawnAction>();
     types.Add<ProjectileAction>();
+
+    types.Add<ItemAction>();
+    types.Add<SwapItemAction>();
+    types.Add<ClawAction>();
+    types.Add<CurrencyAction>();
 
     types.Operation("WaitCondition.Pass", &WaitCondition::Pass);
 }

@@ -5,6 +5,7 @@
 #include "game/combat/character.h"
 #include "game/combat/fight_manager.h"
 #include "game/combat/health.h"
+#include "game/claw/item_manager.h"
 #include "game/run/turn_manager.h"
 
 namespace Korvane {
@@ -35,6 +36,11 @@ void BattleEndWaitCondition::StartListening() {
 }
 
 void DodgeWaitCondition::StartListening() { Listen(*_data->Target, _data->Target->onDodged, &WaitCondition::Pass); }
+
+void ItemPlayedWaitCondition::StartListening() {
+    ItemManager& items = *Singleton::Get<ItemManager>();
+    Listen(items, items.onItemActionStarted, &WaitCondition::Pass);
+}
 
 void TakeDamageWaitCondition::StartListening() {
     Health& health = *_data->Target->Health;

@@ -57,6 +57,11 @@ class DodgeWaitCondition final : public WaitCondition {
     void StartListening() override;
 };
 
+/// Passes when any item from the pipe starts to play.
+class ItemPlayedWaitCondition final : public WaitCondition {
+    void StartListening() override;
+};
+
 /// Passes when the target loses health, provided that the latest hit on it came from another fighter.
 class TakeDamageWaitCondition final : public WaitCondition {
     void StartListening() override;
