@@ -116,7 +116,8 @@ void Enemy::PlayNextIcon() {
 }
 
 void Enemy::DropIcons() {
-    for (const ActionView* view : std::exchange(_actionViews, {})) Pool::DespawnAfter(view->Owner(), DroppedIconSeconds);
+    for (const ActionView* view : std::exchange(_actionViews, {}))
+        Pool::DespawnAfter(view->Owner(), DroppedIconSeconds);
 }
 
 void Enemy::PlayTurn(Callback onComplete) {

@@ -1,8 +1,8 @@
 #include "game/combat/enemy_action_sequencer.h"
 
 #include "engine/data/fields.h"
-#include "game/hud/action_view.h"
 #include "game/combat/character.h"
+#include "game/hud/action_view.h"
 
 namespace Korvane {
 

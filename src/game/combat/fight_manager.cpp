@@ -7,10 +7,10 @@
 #include "game/combat/health.h"
 #include "game/combat/hero.h"
 #include "game/combat/views/visuals.h"
-#include "game/run/game_state_machine.h"
 #include "game/hud/information_popup.h"
-#include "game/run/view_manager.h"
+#include "game/run/game_state_machine.h"
 #include "game/run/turn_manager.h"
+#include "game/run/view_manager.h"
 
 namespace Korvane {
 

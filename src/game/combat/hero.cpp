@@ -1,15 +1,15 @@
 #include "game/combat/hero.h"
 
 #include "engine/data/fields.h"
-#include "framework/tools/singleton.h"
-#include "game/combat/character.h"
-#include "game/combat/fight_manager.h"
 #include "engine/physics/collider.h"
+#include "framework/tools/singleton.h"
 #include "game/claw/item_manager.h"
 #include "game/claw/mox_item.h"
 #include "game/claw/views/item_popup_spawner.h"
-#include "game/run/player.h"
+#include "game/combat/character.h"
+#include "game/combat/fight_manager.h"
 #include "game/combat/health.h"
+#include "game/run/player.h"
 
 namespace Korvane {
 

@@ -5,8 +5,8 @@
 #include "game/effects/flow_actions.h"
 #include "game/effects/mirror_actions.h"
 #include "game/effects/presentation_actions.h"
-#include "game/effects/views/effect_view.h"
 #include "game/effects/tank_actions.h"
+#include "game/effects/views/effect_view.h"
 #include "game/effects/wait_conditions.h"
 
 namespace Korvane {

@@ -2,10 +2,10 @@
 
 #include "engine/data/fields.h"
 #include "framework/tools/singleton.h"
+#include "game/claw/item_manager.h"
 #include "game/combat/character.h"
 #include "game/combat/fight_manager.h"
 #include "game/combat/health.h"
-#include "game/claw/item_manager.h"
 #include "game/run/turn_manager.h"
 
 namespace Korvane {
