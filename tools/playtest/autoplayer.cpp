@@ -1,13 +1,19 @@
 #include "playtest/autoplayer.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/per_game.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/control.h"
 #include "engine/ui/inspection.h"
+#include "game/combat/character.h"
+#include "game/combat/health.h"
 #include "playtest/driver.h"
 #include "playtest/paths.h"
+#include "playtest/sight.h"
+#include "playtest/targets.h"
 
 namespace Playtest {
 
@@ -16,6 +22,15 @@ using namespace Engine;
 namespace {
 
 constexpr double StallSeconds = 60;
+
+std::string Condition(const Korvane::Character& fighter) {
+    return fmt::format("\n{} {}", fighter.Health->Value(), fighter.Health->Block());
+}
+
+/// The pause button and the enemies' cards can be reached all through a fight, even one that has hung.
+bool LeadsOn(const Target& target) {
+    return !target.object->GetInParents<Korvane::Character>() && !target.path.ends_with("Gameplay/Pause");
+}
 
 }  // namespace
 
@@ -31,27 +46,17 @@ Outcome Autoplayer::Play(double seconds) {
     return {reason.value_or("time"), RoundTo(_driver.Elapsed() - start, 3)};
 }
 
-std::vector<Autoplayer::Target> Autoplayer::Targets() {
-    std::vector<Target> targets;
-    for (const Interface::VisibleControl& button : Interface::VisibleControls()) {
-        if (!button.isInteractable || !button.isReachable) continue;
-        std::string path = PathOf(button.control->Owner());
-        if (!IsDebugTool(path)) targets.push_back({std::move(path), Flip(button.rect.Center())});
-    }
-    return targets;
-}
-
-bool Autoplayer::IsDebugTool(std::string_view path) { return path.find("Debug") != std::string_view::npos; }
-
 std::string Autoplayer::Situation() {
     std::string situation = PerGame<Scene>().Name();
     for (const Interface::VisibleLabel& label : Interface::VisibleLabels()) situation += '\n' + PathOf(*label.object);
+    for (const Ref<Korvane::Character>& enemy : Sight::Enemies()) situation += Condition(*enemy);
+    if (Sight::Hero()) situation += Condition(*Sight::Hero());
     return situation;
 }
 
 bool Autoplayer::HasStalled(double secondsPassed) {
     const std::string before = std::exchange(_situation, Situation());
-    const bool isAlive = _situation != before || !Targets().empty();
+    const bool isAlive = _situation != before || Sight::IsSteering() || std::ranges::any_of(Targets(), LeadsOn);
     _lifelessSeconds = isAlive ? 0 : _lifelessSeconds + secondsPassed;
     return _lifelessSeconds >= StallSeconds;
 }

@@ -2,9 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
-
-#include "engine/core/math.h"
 
 namespace Playtest {
 
@@ -27,20 +24,8 @@ public:
     Outcome Play(double seconds);
 
 protected:
-    /// A button that a tap on its centre would operate.
-    struct Target {
-        std::string path;
-        Engine::Vec2 centre;
-    };
-
     /// Does one thing, which takes at least a frame. Returns a reason to stop, if there is one.
     virtual std::optional<std::string> TakeTurn() = 0;
-
-    /// Back to front, without the debug tools.
-    static std::vector<Target> Targets();
-
-    /// The debug tools are known by the word "Debug" in their path.
-    static bool IsDebugTool(std::string_view path);
 
     /// Differs whenever the game has moved on. It leaves out what changes by itself, such as a countdown's text.
     static std::string Situation();

@@ -1,27 +1,37 @@
 #include "playtest/bot.h"
 
-#include <algorithm>
-
 #include "playtest/driver.h"
+#include "playtest/habits/habits.h"
+#include "playtest/sight.h"
 
 namespace Playtest {
 
 namespace {
 
-constexpr double ThinkingSeconds = 0.5;
+constexpr double ThinkingSeconds = 0.4;
 constexpr double PatienceSeconds = 120;
-constexpr Engine::Vec2 Thumb{540, 1550};
+
+/// The most pressing first.
+constexpr bool (*Repertoire[])(Driver&) = {
+    Habits::AnswerPopup,     //
+    Habits::ChooseInRun,     //
+    Habits::SteerClaw,       //
+    Habits::LeaveEndScreen,  //
+    Habits::PlayFromHome,
+};
 
 }  // namespace
 
 std::optional<std::string> Bot::TakeTurn() {
     const std::string before = Situation();
+    const bool wasRunOver = Sight::IsRunOver();
     const double start = _driver.Elapsed();
 
-    const auto reach = [](const Target& target) { return (target.centre - Thumb).Length(); };
-    if (const std::vector<Target> targets = Targets(); !targets.empty())
-        _driver.Tap(std::ranges::min(targets, {}, reach).centre);
+    for (const auto habit : Repertoire) {
+        if (habit(_driver)) break;
+    }
     _driver.Wait(ThinkingSeconds);
+    if (!wasRunOver && Sight::IsRunOver()) return "run_ended";
 
     _fruitlessSeconds = Situation() == before ? _fruitlessSeconds + _driver.Elapsed() - start : 0;
     if (_fruitlessSeconds >= PatienceSeconds) return "stalled";

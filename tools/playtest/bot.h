@@ -4,7 +4,8 @@
 
 namespace Playtest {
 
-/// Plays as a fair player would, by pressing each screen's main action: the one nearest the thumb.
+/// Plays as a fair player would: at each turn it follows the first of its habits (see habits/habits.h) that fits.
+/// It stops when a run ends, and leaves the end screens when asked to play again.
 class Bot final : public Autoplayer {
 public:
     using Autoplayer::Autoplayer;

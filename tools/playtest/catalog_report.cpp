@@ -1,9 +1,14 @@
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
-#include "framework/rarity/rarity_manager.h"
+#include "engine/scene/scene_object.h"
 #include "framework/rarity/rarity_so.h"
-#include "game/economy/currency_manager.h"
+#include "game/claw/mox_item.h"
+#include "game/combat/enemy.h"
 #include "game/economy/currency_so.h"
+#include "game/effects/effect.h"
+#include "game/heroes/hero_so.h"
+#include "game/perks/perk_so.h"
+#include "game/run/level_manager.h"
 #include "playtest/reports.h"
 
 namespace Playtest {
@@ -18,21 +23,29 @@ Json FilesIn(std::string_view folder) {
     return names;
 }
 
-/// One text field of each of `assets`.
-template <class Assets, class Field>
-Json Each(const Assets& assets, Field field) {
-    Json texts = Json::Array();
-    for (const auto& asset : assets) texts.Add((*asset).*field);
-    return texts;
+/// The `key` of each `T` in a data folder, apart from the unfinished ones in its "parts" folder.
+template <class T, class Key>
+Json Each(const std::string& folder, Key key) {
+    Json keys = Json::Array();
+    for (const std::string& name : PerGame<Catalog>().Names(folder)) {
+        if (name.starts_with(folder + "parts/")) continue;
+        if (const Ref<T> entry = PerGame<Catalog>().Get<T>(name)) keys.Add(std::invoke(key, *entry));
+    }
+    return keys;
 }
 
 }  // namespace
 
 Json CatalogReport() {
-    Catalog& catalog = PerGame<Catalog>();
     return Json::Object({
-        {"rarities", Each(catalog.Get<RarityManager>("managers/rarities")->Rarities(), &RaritySO::Name)},
-        {"currencies", Each(catalog.Get<CurrencyManager>("managers/currencies")->Currencies(), &CurrencySO::Id)},
+        {"items", Each<MoxItem>("items/", &MoxItem::Name)},
+        {"heroes", Each<HeroSO>("heroes/", &HeroSO::Name)},
+        {"enemies", Each<Enemy>("enemies/", &Enemy::Name)},
+        {"effects", Each<Effect>("effects/", &Effect::GUID)},
+        {"rarities", Each<RaritySO>("rarities/", &RaritySO::Name)},
+        {"currencies", Each<CurrencySO>("currencies/", &CurrencySO::Id)},
+        {"perks", Each<PerkSO>("perks/", &PerkSO::ID)},
+        {"max_level", PerGame<Catalog>().Get<LevelManager>("managers/levels")->MaxLevel()},
         {"scenes", FilesIn("scenes/")},
     });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/painter.h"
 #include "playtest/driver.h"
+#include "playtest/targets.h"
 
 namespace Playtest {
 

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "framework/tools/json_helper.h"
 #include "framework/tools/singleton.h"
+#include "game/economy/reward_manager.h"
 #include "game/run/currencies_on_level_end.h"
 #include "game/run/level_list_so.h"
 #include "game/run/saved_count.h"
@@ -91,7 +92,9 @@ void LevelManager::FailLevel() {
     onLevelFailed.Raise();
 }
 
-void LevelManager::ClaimRewards() {}
+void LevelManager::ClaimRewards() {
+    if (!Rewards.empty()) Rewards = RewardManager::Claim(Rewards);
+}
 
 void LevelManager::Clear() {
     if (Level) Level->Owner().Destroy();

@@ -1,0 +1,10 @@
+#include "playtest/habits/habits.h"
+#include "playtest/targets.h"
+
+namespace Playtest::Habits {
+
+bool AnswerPopup(Driver& driver) {
+    return TapFirstOf(driver, {"Resume/Frame/Accept", "Reward/Continue", "HeroUnlocked/Continue", "Close"});
+}
+
+}  // namespace Playtest::Habits

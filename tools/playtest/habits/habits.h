@@ -1,0 +1,26 @@
+#pragma once
+
+namespace Playtest {
+class Driver;
+}
+
+/// What the bot knows how to do, a file to each. A habit looks at the screen, and either makes one move through the
+/// pointer and returns true, or does nothing and returns false. None of them spends money or starts a video.
+namespace Playtest::Habits {
+
+/// Resumes an interrupted run, and closes whatever else has popped up.
+bool AnswerPopup(Driver& driver);
+
+/// Goes on from a pause, and picks among the offers of a run.
+bool ChooseInRun(Driver& driver);
+
+/// Drops the waiting claw where it is likely to catch the most useful items.
+bool SteerClaw(Driver& driver);
+
+/// Declines the revive, and takes the way home.
+bool LeaveEndScreen(Driver& driver);
+
+/// Starts a run.
+bool PlayFromHome(Driver& driver);
+
+}  // namespace Playtest::Habits

@@ -1,0 +1,9 @@
+#include "playtest/habits/habits.h"
+#include "playtest/sight.h"
+#include "playtest/targets.h"
+
+namespace Playtest::Habits {
+
+bool PlayFromHome(Driver& driver) { return Sight::GameState() == Sight::State::Home && TapFirstOf(driver, {"Play"}); }
+
+}  // namespace Playtest::Habits
