@@ -44,7 +44,7 @@ Json CatalogReport() {
         {"effects", Each<Effect>("effects/", &Effect::GUID)},
         {"rarities", Each<RaritySO>("rarities/", &RaritySO::Name)},
         {"currencies", Each<CurrencySO>("currencies/", &CurrencySO::Id)},
-        {"perks", Each<PerkSO>("perks/", &PerkSO::ID)},
+        {"perks", Each<PerkSO>("perks/", &PerkSO::GUID)},
         {"max_level", PerGame<Catalog>().Get<LevelManager>("managers/levels")->MaxLevel()},
         {"scenes", FilesIn("scenes/")},
     });

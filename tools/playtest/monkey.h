@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/core/math.h"
 #include "playtest/autoplayer.h"
 
 namespace Playtest {
