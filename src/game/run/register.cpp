@@ -31,6 +31,12 @@ void RegisterRun(Types& types) {
     types.Add<LevelManager>().Order(-20);
     types.Add<WaveManager>().Order(-12);
     types.Add<LevelDifficultyMultiplier>();
+    types.Add<FightWave>();
+
+    types.Add<CurrenciesOnLevelEnd>();
+    types.Add<SimpleGain>();
+    types.Add<MultiGain>();
+    types.Add<HeroFragmentGain>();
     types.Add<TurnManager>().Order(-10);
     types.Add<TurnEntity>();
 
