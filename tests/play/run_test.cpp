@@ -53,7 +53,8 @@ TEST_F(RunPlayTest, AKilledRunResumesWithItsBagAndTheHealthOnEnteringTheRoom) {
     EXPECT_EQ(Prefs::GetInt("ATTEMPTS"), 2);
     std::map<std::string, int> missing;
     const Json saved = *Json::Parse(bag);
-    for (const Json& entry : saved["Values"].Elements()) missing[*entry["ItemName"].AsString()] = *entry["Amount"].AsInt();
+    for (const Json& entry : saved["Values"].Elements())
+        missing[*entry["ItemName"].AsString()] = *entry["Amount"].AsInt();
     const Json state = State();
     for (const Json& item : state["tank"].Elements()) --missing[*item["name"].AsString()];
     EXPECT_THAT(missing, testing::Each(testing::Pair(testing::_, 0)));

@@ -52,7 +52,9 @@ Json Progress() {
     const Ref<WaveManager> rooms = Singleton::Get<WaveManager>();
     const bool isInRoom = rooms && rooms->WaveBehaviour();
     return Json::Object({
-        {"level", !levels ? Json() : isInRoom ? levels->LastPlayed() : levels->CurrentLevel()},
+        {"level", !levels    ? Json()
+                  : isInRoom ? levels->LastPlayed()
+                             : levels->CurrentLevel()},
         {"room", rooms ? rooms->WaveIndex() : Json()},
         {"mode", isInRoom ? NameOf(rooms->WaveData().Mode) : Json()},
     });
@@ -78,7 +80,8 @@ Json Machine() {
 Json Fighters() {
     const Ref<Character> hero = Sight::Hero();
     Json enemies = Json::Array();
-    for (const Ref<Character>& enemy : Sight::Enemies()) enemies.Add(Fighter(*enemy, enemy->Owner().Get<Enemy>()->Name));
+    for (const Ref<Character>& enemy : Sight::Enemies())
+        enemies.Add(Fighter(*enemy, enemy->Owner().Get<Enemy>()->Name));
     return Json::Object({
         {"hero", hero ? Fighter(*hero, Singleton::Get<HeroSystem>()->Current()->Name) : Json()},
         {"enemies", enemies},

@@ -99,8 +99,12 @@ TEST_F(RunTest, TheIntroductionSharesItsSceneryAndTheLastCategoryNeverEnds) {
     Launch();
     const LevelManager& levels = The<LevelManager>();
     EXPECT_EQ(levels.MaxLevel(), 6);
-    for (const auto& [level, scenery, category] :
-         {std::tuple{0, "woods", 0}, {1, "woods", 0}, {2, "desert", 0}, {3, "woods", 1}, {6, "desert", 2}, {9, "woods", 2}}) {
+    for (const auto& [level, scenery, category] : {std::tuple{0, "woods", 0},
+                                                   {1, "woods", 0},
+                                                   {2, "desert", 0},
+                                                   {3, "woods", 1},
+                                                   {6, "desert", 2},
+                                                   {9, "woods", 2}}) {
         EXPECT_EQ(levels.GetVisual(level), Data<Level>(std::string("sceneries/") + scenery)) << level;
         EXPECT_EQ(&levels.GetDifficulty(level), &levels.Difficulties()[category]) << level;
     }
@@ -109,7 +113,8 @@ TEST_F(RunTest, TheIntroductionSharesItsSceneryAndTheLastCategoryNeverEnds) {
 TEST_F(RunTest, DifficultyAndCoinsFollowTheirCurves) {
     StartRun();
     const LevelDifficultyMultiplier& difficulty = The<LevelDifficultyMultiplier>();
-    for (const auto& [level, gain] : {std::pair{3, 0.0f}, {5, 1 / 7.0f}, {10, 0.5f}, {12, 4.5f / 7}, {13, 0.65f}, {22, 1.1f}, {33, 0.65f}}) {
+    for (const auto& [level, gain] :
+         {std::pair{3, 0.0f}, {5, 1 / 7.0f}, {10, 0.5f}, {12, 4.5f / 7}, {13, 0.65f}, {22, 1.1f}, {33, 0.65f}}) {
         The<LevelManager>().SetCurrentLevel(level);
         EXPECT_FLOAT_EQ(difficulty.GetMultiplier({0, 0.5f, 1}), gain) << level;
     }
@@ -140,7 +145,12 @@ TEST_F(RunTest, WinningTheNewestLevelPaysInFullAndUnlocksTheNext) {
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_EQ(GemsGained(), 5301);
     EXPECT_FALSE(ResumeManager::CanResume());
-    for (const auto& [key, value] : {std::pair{"LEVEL_UNLOCKED", 4}, {"CURRENT_LEVEL", 4}, {"ATTEMPTS", 0}, {"WAVE_INDEX", 1}, {"FIGHT_WAVE_INDEX", 2}, {"BEST_FIGHT_WAVE_INDEX", 0}}) {
+    for (const auto& [key, value] : {std::pair{"LEVEL_UNLOCKED", 4},
+                                     {"CURRENT_LEVEL", 4},
+                                     {"ATTEMPTS", 0},
+                                     {"WAVE_INDEX", 1},
+                                     {"FIGHT_WAVE_INDEX", 2},
+                                     {"BEST_FIGHT_WAVE_INDEX", 0}}) {
         EXPECT_EQ(Prefs::FindInt(key), value) << key;
     }
 }

@@ -4,6 +4,8 @@
 
 namespace Playtest::Habits {
 
-bool LeaveEndScreen(Driver& driver) { return Sight::IsRunOver() && TapFirstOf(driver, {"Decline", "Home", "Continue"}); }
+bool LeaveEndScreen(Driver& driver) {
+    return Sight::IsRunOver() && TapFirstOf(driver, {"Decline", "Home", "Continue"});
+}
 
 }  // namespace Playtest::Habits

@@ -52,7 +52,8 @@ float BestSpot() {
     const auto promise = [&](const Prize& middle) {
         float sum = 0;
         for (const Prize& prize : prizes) {
-            sum += prize.worth * std::clamp((FullReach - std::abs(prize.x - middle.x)) / (FullReach - SureReach), 0.0f, 1.0f);
+            sum += prize.worth *
+                   std::clamp((FullReach - std::abs(prize.x - middle.x)) / (FullReach - SureReach), 0.0f, 1.0f);
         }
         return sum;
     };
@@ -61,7 +62,8 @@ float BestSpot() {
 
 bool CanSteer() {
     const Ref<SceneObject> pressed = Interface::PressTarget(Interface::HitAt(Flip(Grip)));
-    return Time::Scale() > 0 && PlayerInput::Controllable() && pressed && pressed->Get<PlayerInput>() && Sight::IsSteering();
+    return Time::Scale() > 0 && PlayerInput::Controllable() && pressed && pressed->Get<PlayerInput>() &&
+           Sight::IsSteering();
 }
 
 }  // namespace
