@@ -1,0 +1,39 @@
+#include "engine/data/types.h"
+#include "game/shop/chest_so.h"
+#include "game/shop/chest_visual.h"
+#include "game/shop/main_story_reward_steps.h"
+#include "game/shop/views/chest_view.h"
+#include "game/shop/views/reward_step_view.h"
+#include "game/shop/views/reward_steps_view.h"
+
+namespace Korvane {
+
+namespace {
+
+void RegisterChests(Types& types) {
+    types.Add<ChestSO>();
+    types.Add<RewardDrop>();
+    types.Add<ChestManager>();
+    types.Add<ChestOpeningPopup>();
+    types.Add<ChestVisual>();
+    types.Add<ChestView>();
+    types.Operation("ChestView.Open", &ChestView::Open);
+    types.Add<BuyableChestView>();
+    types.Operation("BuyableChestView.OnBuy", &BuyableChestView::OnBuy);
+}
+
+void RegisterRewardTrack(Types& types) {
+    types.Add<RewardSteps>();
+    types.Add<MainStoryRewardSteps>();
+    types.Add<RewardStepsView>();
+    types.Add<RewardStepView>();
+}
+
+}  // namespace
+
+void RegisterShop(Types& types) {
+    RegisterChests(types);
+    RegisterRewardTrack(types);
+}
+
+}  // namespace Korvane
