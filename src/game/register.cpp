@@ -14,6 +14,7 @@ void RegisterMenus(Types& types);
 void RegisterHeroes(Types& types);
 void RegisterPerks(Types& types);
 void RegisterRun(Types& types);
+void RegisterShop(Types& types);
 
 void RegisterGame(Types& types) {
     RegisterEconomy(types);
@@ -25,6 +26,7 @@ void RegisterGame(Types& types) {
     RegisterHeroes(types);
     RegisterPerks(types);
     RegisterRun(types);
+    RegisterShop(types);
 }
 
 }  // namespace Korvane

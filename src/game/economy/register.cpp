@@ -4,6 +4,7 @@
 #include "game/economy/currency_reward.h"
 #include "game/economy/currency_so.h"
 #include "game/economy/currency_view.h"
+#include "game/economy/hero_rewards.h"
 #include "game/economy/price_level.h"
 #include "game/economy/reward_manager.h"
 #include "game/economy/views/currency_button.h"
@@ -38,6 +39,8 @@ void RegisterEconomy(Types& types) {
     types.Operation("Refresh.Reset", &Refresh::Reset);
 
     types.Add<CurrencyReward>();
+    types.Add<HeroReward>();
+    types.Add<RandomHeroFragmentReward>();
     types.Add<RewardManager>();
     types.Add<HeroRewardPopup>();
     types.Add<HeroRewardView>();

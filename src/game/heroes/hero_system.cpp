@@ -7,7 +7,9 @@
 #include "engine/prefs/prefs.h"
 #include "framework/tools/singleton.h"
 #include "game/economy/currency_so.h"
+#include "game/economy/views/hero_reward_popup.h"
 #include "game/heroes/hero_so.h"
+#include "game/run/view_manager.h"
 
 namespace Korvane {
 namespace {
@@ -70,6 +72,7 @@ void HeroSystem::SetCurrent(Ref<HeroSO> hero) {
 }
 
 void HeroSystem::UnlockHero(Ref<HeroSO> hero, int level) {
+    if (const Ref<ViewManager> views = Singleton::Get<ViewManager>()) views->HeroPopup->Open(hero);
     RaiseLevel(*hero, std::min(level, hero->MaxLevel() - 1));
     onHeroUnlocked.Raise(hero);
 }

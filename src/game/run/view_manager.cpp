@@ -2,6 +2,7 @@
 
 #include "engine/data/fields.h"
 #include "framework/tools/singleton.h"
+#include "game/economy/views/hero_reward_popup.h"
 #include "game/hud/boss_entry.h"
 #include "game/hud/fight_steps_view.h"
 #include "game/hud/info_popups.h"
@@ -22,6 +23,7 @@ void ViewManager::Describe(Fields& f) {
     f("menuLose", _menuLose);
     f("FightSteps", FightSteps);
     f("GameLoader", GameLoader);
+    f("HeroPopup", HeroPopup);
     f("itemInfoPopup", _itemInfoPopup);
     f("enemyInfoPopup", _enemyInfoPopup);
     f("InformationPopup", InformationPopup);

@@ -12,6 +12,7 @@ class BossEntry;
 class Enemy;
 class EnemyInfoPopup;
 class FightStepsView;
+class HeroRewardPopup;
 class InformationPopup;
 class ItemInfoPopup;
 class LoadingBar;
@@ -33,6 +34,7 @@ public:
 
     Ref<FightStepsView> FightSteps;
     Ref<LoadingBar> GameLoader;
+    Ref<HeroRewardPopup> HeroPopup;
     Ref<Korvane::InformationPopup> InformationPopup;
     Ref<Korvane::BossEntry> BossEntry;
 

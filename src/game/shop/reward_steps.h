@@ -19,7 +19,8 @@ enum class RewardState { Locked, Unlocked, Claimed };
 /// One rung of the reward track, which owns it. Once claimed it stays so.
 class RewardStep final : public Object {
 public:
-    RewardStep(RewardSteps& handler, std::shared_ptr<Korvane::Reward> reward, RewardState state, std::string description)
+    RewardStep(RewardSteps& handler, std::shared_ptr<Korvane::Reward> reward, RewardState state,
+               std::string description)
         : State(state), Reward(std::move(reward)), Description(std::move(description)), _handler(handler) {}
 
     void ChangeState(RewardState state);

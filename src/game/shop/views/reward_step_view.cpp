@@ -56,19 +56,19 @@ void RewardStepView::OnStateChanged(RewardState state) {
     if (state != RewardState::Claimed) SetAllActive(_claimed, false);
 
     switch (state) {
-        case RewardState::Locked:
-            SetAllActive(_locked, true);
-            HideRay();
-            break;
-        case RewardState::Unlocked:
-            SetAllActive(_unlocked, true);
-            ShowRay(_ray->Owner());
-            StartWobble();
-            break;
-        case RewardState::Claimed:
-            SetAllActive(_claimed, true);
-            ShrinkRay();
-            break;
+    case RewardState::Locked:
+        SetAllActive(_locked, true);
+        HideRay();
+        break;
+    case RewardState::Unlocked:
+        SetAllActive(_unlocked, true);
+        ShowRay(_ray->Owner());
+        StartWobble();
+        break;
+    case RewardState::Claimed:
+        SetAllActive(_claimed, true);
+        ShrinkRay();
+        break;
     }
 }
 
