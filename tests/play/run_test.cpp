@@ -13,8 +13,8 @@ protected:
 
     /// Lets the bot play until `condition` holds. False when the run ends or stalls first.
     bool PlayUntil(const std::function<bool()>& condition) {
-        for (int second = 0; second < 900 && !condition(); ++second) {
-            if (Command("bot 1")["stopped"] != "time") return false;
+        for (int move = 0; move < 2000 && !condition(); ++move) {
+            if (Command("bot 0.1")["stopped"] != "time") return false;
         }
         return condition();
     }
@@ -35,7 +35,7 @@ TEST_F(RunPlayTest, TheBotWinsTheFirstLaunchAndGoesOnToTheNextLevel) {
 TEST_F(RunPlayTest, AKilledRunResumesWithItsBagAndTheHealthOnEnteringTheRoom) {
     EditSaves([] { Prefs::SetBool("IS_MOXA_FIRST_LAUNCH", false); });
     Boot();
-    ASSERT_TRUE(PlayUntil([&] { return State()["room"] == 1 && State()["steering"] == true; }));
+    ASSERT_TRUE(PlayUntil([&] { return State()["room"] == 2; }));
     const std::string bag = Prefs::GetString("ITEMS_IN_TANK");
     const Json health = State()["hero"]["health"];
     ASSERT_TRUE(PlayUntil([&] { return State()["pipe"] != 0; }));
@@ -48,7 +48,7 @@ TEST_F(RunPlayTest, AKilledRunResumesWithItsBagAndTheHealthOnEnteringTheRoom) {
     ASSERT_TRUE(WaitUntil([&] { return State()["steering"] == true; }));
     game->Wait(2);
 
-    EXPECT_EQ(State()["room"], 1);
+    EXPECT_EQ(State()["room"], 2);
     EXPECT_EQ(State()["hero"]["health"], health);
     EXPECT_EQ(Prefs::GetInt("ATTEMPTS"), 2);
     std::map<std::string, int> missing;

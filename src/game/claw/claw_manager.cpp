@@ -7,6 +7,8 @@
 namespace Korvane {
 
 void ClawManager::AddClaw(Ref<Claw> claw) {
+    // A machine that is switched off and on within one frame enables the claws that it has just despawned.
+    if (claw->IsDespawned()) return;
     _clawMachines.push_back(claw);
     if (ClawAmount() == 1) OnMainClawChanged(claw);
     onClawsCountChanged.Raise();
