@@ -38,15 +38,17 @@ struct Prize : Component, IPipeUser {
 /// The game's machine, played through the pointer, with the shapes of the game's items in its tank.
 class Arcade {
 public:
-    explicit Arcade(const std::string& claw) {
+    Arcade() {
         PerGame<Types>().Add<Prize>();
         _stage.Load(R"(
 Claws: managers/claws
-Machine: {extends: machine/claw_machine}
+Tank: machine/tank
+Pipe: machine/pipe
+Crane: machine/crane
 Canvas: {Canvas: {space: Screen}, children: {PlayArea: {anchor: fill, PlayerInput: {}}}})");
-        _clawKind = PerGame<Catalog>().Get<Claw>(claw);
-        _sequencer = _stage.At("Machine/Crane").Get<Sequencers::ClawSequencer>();
-        _spawner = _stage.At("Machine/Crane").Get<ClawSpawner>();
+        _clawKind = PerGame<Catalog>().Get<Claw>("claws/standard");
+        _sequencer = _stage.At("Crane").Get<Sequencers::ClawSequencer>();
+        _spawner = _stage.At("Crane").Get<ClawSpawner>();
 
         for (const std::string& sprite : ItemSprites()) _kinds.push_back(_stage.Item(sprite, "Prize:")->Get<Prize>());
     }
@@ -93,7 +95,7 @@ private:
 
     void Fill(int items) {
         for (Prize* prize : std::exchange(_prizes, {})) prize->Owner().Destroy();
-        const Vec2 center = _stage.At("Machine/SpawnArea").Position();
+        const Vec2 center = PerGame<Catalog>().Get<SceneObject>("machine/claw_machine")->Find("SpawnArea")->Position();
         for (int i = 0; i < items; ++i, _stage.Frames(3)) {
             const Vec2 offset{Random::Range(-2.4f, 2.4f), Random::Range(-0.5f, 0.5f)};
             const SpawnPose pose{center + offset, Random::Range(0.0f, 360.0f)};
@@ -134,7 +136,7 @@ private:
 
 /// The aim for 15 items: 2.5 to 4.5 caught, at most 10% empty, nothing astray and nothing late.
 void AimedDrops(benchmark::State& state) {
-    Arcade arcade("claws/standard");
+    Arcade arcade;
     for (auto _ : state) arcade.Drop(static_cast<int>(state.range()));
     state.counters["caught"] = arcade.catches / Drops;
     state.counters["empty%"] = 100 * arcade.empties / Drops;

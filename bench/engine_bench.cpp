@@ -59,7 +59,7 @@ void AddBareItem(b2World& world, Vec2 position, Sprite sprite) {
     b2BodyDef definition;
     definition.type = b2_dynamicBody;
     definition.position = {position.x, position.y};
-    definition.angularDamping = 0.05f;
+    definition.angularDamping = 0.4f;
     b2Body& body = *world.CreateBody(&definition);
     for (const ShapePart& part : sprite.Shape()) {
         if (part.points.empty()) {

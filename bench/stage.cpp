@@ -35,7 +35,7 @@ void Stage::Load(std::string_view yaml) {
 
 Ref<SceneObject> Stage::Item(const std::string& sprite, std::string_view more) {
     constexpr std::string_view Yaml = R"(
-Body:
+Body: {{angularDrag: 0.4}}
 SpriteCollider: {{sprite: {0}, layer: Item, friction: 0.3}}
 children: {{Art: {{SpriteRenderer: {{sprite: {0}, order: 120}}}}}}
 {1})";
