@@ -2,6 +2,7 @@
 #include "game/perks/perk_dropper.h"
 #include "game/perks/perk_system.h"
 #include "game/perks/perk_system_saver.h"
+#include "game/perks/views/buyable_perk.h"
 #include "game/perks/views/perk_selector_view.h"
 #include "game/perks/views/perk_view.h"
 #include "game/perks/views/player_perks_view.h"
@@ -23,6 +24,7 @@ void RegisterPerks(Types& types) {
     types.Add<PerkPopup>();
     types.Add<SelectablePerkView>();
     types.Add<SelectablePerk>();
+    types.Add<BuyablePerk>();
     types.Add<PerkSelectorView>();
     types.Add<PlayerPerksView>();
 }

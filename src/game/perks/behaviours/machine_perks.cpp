@@ -66,7 +66,7 @@ void SpawnItemOnTurnStarted::Describe(Fields& f) {
 }
 
 void SpawnItemOnTurnStarted::OnLoaded(Fields& f) {
-    if (_itemToSpawn && !_itemToSpawn->IsOneTimer) f.Error("itemToSpawn", "it must be a one-timer");
+    if (_itemToSpawn && !_itemToSpawn->IsOneTimer) f.Error("itemToSpawn", "must be a one-timer");
 }
 
 void SpawnItemOnTurnStarted::OnPlayerTurnStarted() {
