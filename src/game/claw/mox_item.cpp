@@ -27,6 +27,7 @@ void MoxItem::Describe(Fields& f) {
     f("Category", Category);
     f("Description", Description);
     f("isOneTimer", _isOneTimer);
+    IsOneTimer = _isOneTimer;
     f("IsPlayedOnEnter", IsPlayedOnEnter);
     f("Collider", Collider);
     f("art", _art);
