@@ -6,6 +6,8 @@ namespace Korvane {
 
 // Each is defined in the register.cpp of its folder.
 void RegisterEconomy(Types& types);
+void RegisterAnalytics(Types& types);
+void RegisterShop(Types& types);
 void RegisterClaw(Types& types);
 void RegisterCombat(Types& types);
 void RegisterEffects(Types& types);
@@ -14,10 +16,11 @@ void RegisterMenus(Types& types);
 void RegisterHeroes(Types& types);
 void RegisterPerks(Types& types);
 void RegisterRun(Types& types);
-void RegisterShop(Types& types);
 
 void RegisterGame(Types& types) {
     RegisterEconomy(types);
+    RegisterAnalytics(types);
+    RegisterShop(types);
     RegisterClaw(types);
     RegisterCombat(types);
     RegisterEffects(types);
@@ -26,7 +29,6 @@ void RegisterGame(Types& types) {
     RegisterHeroes(types);
     RegisterPerks(types);
     RegisterRun(types);
-    RegisterShop(types);
 }
 
 }  // namespace Korvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <memory>
 
 #include "services/analytics.h"
@@ -8,6 +9,8 @@
 #include "services/replayed_event.h"
 
 namespace Services {
+
+class Store;
 
 /// All that the game asks of the world outside. A vendor's SDK would go behind this; the game reaches it by `Sdk()`.
 class Provider {
@@ -26,6 +29,16 @@ public:
     }
 
     virtual void Report(const Analytics::Report& report) = 0;
+
+    /// The ISO code of the money of the device's region; nothing when it has no region.
+    virtual std::optional<std::string> LocalCurrency() const = 0;
+
+    virtual Store& Purchases() = 0;
+
+    /// `onComplete` is called once, in a later frame, with whether the reward was earned.
+    virtual void ShowRewardedVideo(const std::string& placement, std::function<void(bool)> onComplete) = 0;
+
+    virtual void ShowPrivacySettings() = 0;
 
     /// A short, light vibration, if `hapticsEnabled`.
     virtual void LightImpulse() = 0;

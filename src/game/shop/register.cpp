@@ -1,4 +1,7 @@
 #include "engine/data/types.h"
+#include "game/shop/gdpr_button.h"
+#include "game/shop/limited_rv.h"
+#include "game/shop/rv_button.h"
 #include "game/shop/chest_so.h"
 #include "game/shop/chest_visual.h"
 #include "game/shop/main_story_reward_steps.h"
@@ -11,6 +14,10 @@ namespace Korvane {
 namespace {
 
 void RegisterChests(Types& types) {
+    types.Add<GDPRButton>();
+    types.Add<LimitedRV>();
+    types.Add<RVButton>();
+
     types.Add<ChestSO>();
     types.Add<RewardDrop>();
     types.Add<ChestManager>();

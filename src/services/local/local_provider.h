@@ -5,6 +5,7 @@
 
 #include "engine/routines/routine.h"
 #include "services/local/analytics_log.h"
+#include "services/local/local_store.h"
 #include "services/provider.h"
 
 namespace Services {
@@ -17,6 +18,10 @@ public:
 
     void Initialize() override;
     void Report(const Analytics::Report& report) override;
+    std::optional<std::string> LocalCurrency() const override;
+    Store& Purchases() override { return _store; }
+    void ShowRewardedVideo(const std::string& placement, std::function<void(bool)> onComplete) override;
+    void ShowPrivacySettings() override;
     void LightImpulse() override;
 
 private:
@@ -25,6 +30,7 @@ private:
 
     std::filesystem::path _saveFolder;
     AnalyticsLog _analytics;
+    LocalStore _store;
     std::vector<Engine::RoutineHandle> _routines;
 };
 

@@ -4,6 +4,8 @@
 #include "engine/scene/pool.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "framework/tools/singleton.h"
+#include "game/analytics/plexaro_events.h"
 #include "game/economy/currency_so.h"
 #include "game/economy/views/currency_price_view.h"
 
@@ -57,6 +59,7 @@ void CurrencyButton::Buy() {
     const std::vector<CurrencyPrice> prices = Prices;
     onBuy.Raise(PurchaseStatus::Processing);
     for (const auto& [currency, total] : TotalsOf(prices)) currency->Consume(total);
+    if (const auto events = Singleton::Get<PlexaroEvents>()) events->PaidTransaction(_placement, _subPlacement, prices);
     onBuy.Raise(PurchaseStatus::Succeed);
 }
 
