@@ -81,8 +81,9 @@ void PlexaroEvents::OnPerkAdded(const PerkInstance& perk) {
 
 void PlexaroEvents::OnItemPicked(const MoxItem& item) {
     CallEvent([this, name = item.Name] {
-        ReportProperties("item_chosen",
-                         {{"name", name}, {"level", _levelManager->LastPlayed()}, {"wave", _waveManager->WaveIndex() + 1}});
+        ReportProperties(
+            "item_chosen",
+            {{"name", name}, {"level", _levelManager->LastPlayed()}, {"wave", _waveManager->WaveIndex() + 1}});
     });
 }
 
@@ -137,7 +138,8 @@ void PlexaroEvents::InRvTransaction(PlacementType placement, const std::string& 
 void PlexaroEvents::PaidInTransaction(PlacementType placement, const std::string& subPlacement,
                                       const std::vector<CurrencyPrice>& prices, const RewardList& rewards) {
     for (const CurrencyPrice& price : prices) {
-        for (const Transaction& gain : Gains(placement, subPlacement, rewards)) OnTransaction(gain, price.Currency->Name);
+        for (const Transaction& gain : Gains(placement, subPlacement, rewards))
+            OnTransaction(gain, price.Currency->Name);
     }
 }
 
@@ -234,13 +236,14 @@ void PlexaroEvents::OnHeroPlayed() {
 }
 
 void PlexaroEvents::AveragePower() {
-    Stats stats = Singleton::Get<Player>()->GetStatsWithTalentTree();
-    const float damage = stats[StatType::DamageMultiplier].Value();
-    const float health = stats[StatType::MaxHealth].Value() / 1000;
-    const float block = stats[StatType::BlockMultiplier].Value();
+    const Stats stats = Singleton::Get<Player>()->GetStatsWithTalentTree();
+    const float damage = stats[StatType::DamageMultiplier];
+    const float health = stats[StatType::MaxHealth] / 1000;
+    const float block = stats[StatType::BlockMultiplier];
     CallEvent([this, damage, health, block] {
-        ReportContext("average_power",
-                      {{"level", _levelManager->LevelUnlocked()}, {"damage", damage}, {"health", health}, {"block", block}});
+        ReportContext(
+            "average_power",
+            {{"level", _levelManager->LevelUnlocked()}, {"damage", damage}, {"health", health}, {"block", block}});
     });
 }
 
@@ -252,8 +255,9 @@ void PlexaroEvents::OnHeroUnlocked(Ref<HeroSO> hero) {
 
 void PlexaroEvents::OnHeroUpgraded(Ref<HeroSO> hero) {
     CallEvent([this, hero, level = hero->Level()] {
-        ReportContext("hero_upgraded",
-                      {{"hero_name", hero->Name}, {"hero_level", level}, {"macro_level", _levelManager->LevelUnlocked()}});
+        ReportContext(
+            "hero_upgraded",
+            {{"hero_name", hero->Name}, {"hero_level", level}, {"macro_level", _levelManager->LevelUnlocked()}});
     });
 }
 

@@ -11,7 +11,8 @@ class Button;
 
 namespace Korvane {
 
-/// The button of every rewarded video. The answer comes some frames after the tap, even if the button is hidden by then.
+/// The button of every rewarded video. The answer comes some frames after the tap, even if the button is hidden by
+/// then.
 class RVButton final : public Component {
 public:
     void Describe(Fields& f) override;
