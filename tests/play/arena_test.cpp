@@ -43,17 +43,21 @@ Ref<SceneObject> ArenaTest::Define(std::string_view yaml) {
     const std::string name = fmt::format("arena/{}", ++_files);
     catalog.AddFile(name, yaml);
     const Ref<SceneObject> object = catalog.Get<SceneObject>(name);
-    EXPECT_TRUE(catalog.Errors().empty()) << yaml;
+    EXPECT_THAT(catalog.Errors().Lines(), testing::IsEmpty());
     return object;
 }
 
 ArenaTest::Fighter ArenaTest::Spawn(Ref<SceneObject> original) {
     const Fighter enemy = Pool::Spawn(original, nullptr, {Vec2{2, -6}})->Get<Character>();
     game->Wait(0.05);
+    // Whatever the level adds to its enemies is tuning, which no rule depends on.
+    enemy->Stats.Clear();
     return enemy;
 }
 
-ArenaTest::Fighter ArenaTest::SpawnFile(std::string_view name) { return Spawn(PerGame<Catalog>().Get<SceneObject>(name)); }
+ArenaTest::Fighter ArenaTest::SpawnFile(std::string_view name) {
+    return Spawn(PerGame<Catalog>().Get<SceneObject>(name));
+}
 
 ArenaTest::Fighter ArenaTest::SpawnDummy(std::string_view yaml) {
     return Spawn(Define(fmt::format("extends: arena/dummy\n{}", yaml)));
@@ -93,5 +97,6 @@ void ArenaTest::PassRound() {
 void ArenaTest::SetStat(Fighter fighter, StatType type, float value) { fighter->Stats.Get(type).BaseValue = value; }
 
 void ArenaTest::Hit(Fighter dealer, Fighter target, float damage) {
-    CombatHelper::Damage(*dealer, *target, damage, CombatHelper::Ignore::None, CombatHelper::DamageType::Physical, true);
+    CombatHelper::Damage(*dealer, *target, damage, CombatHelper::Ignore::None, CombatHelper::DamageType::Physical,
+                         true);
 }

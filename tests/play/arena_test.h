@@ -17,7 +17,8 @@ protected:
 
     void SetUp() override;
 
-    /// Adds an enemy from a data file, or a dummy with the overrides in `yaml`.
+    /// Adds an enemy from a data file, or a dummy with the overrides in `yaml`. Like `foe`, it plays from the next
+    /// round on.
     Fighter SpawnFile(std::string_view name);
     Fighter SpawnDummy(std::string_view yaml = "");
 

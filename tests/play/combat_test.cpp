@@ -18,7 +18,8 @@ class Combat : public ArenaTest {
 protected:
     static std::vector<std::string> Announced(Fighter enemy) {
         std::vector<std::string> names;
-        for (const auto& action : enemy->Owner().Get<Enemy>()->CurrentActions()) names.push_back(action->Owner().Name());
+        for (const auto& action : enemy->Owner().Get<Enemy>()->CurrentActions())
+            names.push_back(action->Owner().Name());
         return names;
     }
 };

@@ -2,6 +2,7 @@
 #include "engine/data/catalog.h"
 #include "engine/scene/pool.h"
 #include "framework/tools/singleton.h"
+#include "game/claw/claw_manager.h"
 #include "game/claw/item_manager.h"
 #include "game/claw/mox_item.h"
 #include "game/economy/currency_so.h"
@@ -94,6 +95,7 @@ TEST_F(Effects, EachDoesWhatItsTextSays) {
 }
 
 TEST_F(Effects, ThoseThatCountTurnsActAndWearOff) {
+    PassRound();
     Hit(foe, hero, 10);
     for (const char* effect : {"regeneration", "fortify", "venom", "weakness"}) Give(hero, effect, 2);
     Hit(hero, foe, 1);
@@ -148,11 +150,12 @@ TEST_F(Effects, ATimeBombCountsItemsAndTheThiefTakesAClaw) {
         EXPECT_EQ(foe->Health->Value(), expected);
     }
 
-    PassRound();
-    const int claws = Command("state")["claws"];
+    // No claw is played here, so each turn's come on top of the last one's.
+    const Ref<ClawManager> claws = Singleton::Get<ClawManager>();
+    const int clawsInATurn = claws->ClawAmount();
     Give(hero, "claw_thief", 1, foe);
     PassRound();
-    EXPECT_EQ(Command("state")["claws"], claws - 1);
+    EXPECT_EQ(claws->ClawAmount(), 2 * clawsInATurn - 1);
 }
 
 TEST_F(Effects, AProjectileOutlivesItsItemButNotItsFighters) {
@@ -195,8 +198,9 @@ TEST_F(Effects, TextsShowTheNumbersAsTheyWouldComeOut) {
 
 TEST_F(Effects, ItemsInFlightAreLeftAloneAndDeliveredEvenWhenTheVolleyIsCancelled) {
     Items().DespawAllItems();
-    const Ref<EffectAction> volley =
-        Begin(foe, "extends: actions/meddle\nItemAction: {type: Spawn, amount: 3, delay: 9, spawnData: {Item: items/dagger}}");
+    const Ref<EffectAction> volley = Begin(
+        foe,
+        "extends: actions/meddle\nItemAction: {type: Spawn, amount: 3, delay: 9, spawnData: {Item: items/dagger}}");
     game->Wait(1);
     EXPECT_EQ(InTank(Item("dagger")), 1);
 
@@ -219,7 +223,9 @@ TEST_F(Effects, DeletingTakesTheRarestAndScalingSparesTheIgnored) {
     Act(foe, "extends: actions/meddle");
     EXPECT_LT(rare->Owner().Position().y, -99);
 
-    Act(foe, "extends: actions/meddle\nItemAction: {type: Scale, amount: 9, scaleData: {Scale: 0.5, Ignore: [items/wooden_shield]}}");
+    Act(foe,
+        "extends: actions/meddle\nItemAction: {type: Scale, amount: 9, scaleData: {Scale: 0.5, Ignore: "
+        "[items/wooden_shield]}}");
     EXPECT_EQ(plain->Owner().LocalScale().x, 0.5f);
     EXPECT_EQ(spared->Owner().LocalScale().x, 1);
 }

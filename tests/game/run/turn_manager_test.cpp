@@ -31,7 +31,9 @@ Hero: {Participant: {}, TurnEntity: {Priority: 10}}
 )");
         turns = At<TurnManager>("Turns");
         const auto note = [this](std::string sign) {
-            return [=, this](Ref<ITurnEntity> entity) { _events.push_back(sign + entity.As<Component>()->Owner().Name()); };
+            return [=, this](Ref<ITurnEntity> entity) {
+                _events.push_back(sign + entity.As<Component>()->Owner().Name());
+            };
         };
         turns->onTurnStarted.Add(turns.Get(), note("+"));
         turns->onTurnEnded.Add(turns.Get(), note("-"));
