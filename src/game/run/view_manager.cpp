@@ -8,6 +8,8 @@
 #include "game/hud/info_popups.h"
 #include "game/hud/information_popup.h"
 #include "game/menus/loading_bar.h"
+#include "game/menus/menu_item_picker.h"
+#include "game/menus/menu_pick.h"
 #include "game/run/game_manager.h"
 #include "game/run/game_state_machine.h"
 
@@ -21,6 +23,8 @@ void ViewManager::Describe(Fields& f) {
     f("menuPause", _menuPause);
     f("menuWin", _menuWin);
     f("menuLose", _menuLose);
+    f("menuItemPicker", _menuItemPicker);
+    f("MenuPick", MenuPick);
     f("FightSteps", FightSteps);
     f("GameLoader", GameLoader);
     f("HeroPopup", HeroPopup);
@@ -45,14 +49,20 @@ void ViewManager::OnStateChanged() {
     _menuPause->SetActive(isIn(State::Pause));
     _menuWin->SetActive(isIn(State::Win));
     _menuLose->SetActive(isIn(State::Lose) || isIn(State::Revive));
+    if (!isIn(State::Home)) return;
+    _menuItemPicker->SetActive(false);
+    MenuPick->SetActive(false);
 }
 
-void ViewManager::ResetMenus() {}
+void ViewManager::ResetMenus() {
+    _menuItemPicker->Reset();
+    MenuPick->Reset();
+}
 
 void ViewManager::ShowLoading(Callback onLoaded) { GameLoader->Load(std::move(onLoaded)); }
 
 void ViewManager::OpenPickItemMenu(Callback onClose) {
-    if (Singleton::Get<GameStateMachine>()->CurrentState() == State::Gameplay) Call(onClose);
+    if (Singleton::Get<GameStateMachine>()->CurrentState() == State::Gameplay) _menuItemPicker->Open(std::move(onClose));
 }
 
 void ViewManager::OpenItemInfos(Ref<MoxItem> item, Callback onClose) { _itemInfoPopup->Open(item, std::move(onClose)); }

@@ -16,6 +16,8 @@ class HeroRewardPopup;
 class InformationPopup;
 class ItemInfoPopup;
 class LoadingBar;
+class MenuItemPicker;
+class MenuPick;
 class MoxItem;
 
 /// Shows the screen of the game state, and is the way by which a run reaches its menus and popups.
@@ -32,6 +34,7 @@ public:
     void OpenItemInfos(Ref<MoxItem> item, Callback onClose = {});
     void OpenEnemyInfos(Ref<Enemy> enemy);
 
+    Ref<Korvane::MenuPick> MenuPick;
     Ref<FightStepsView> FightSteps;
     Ref<LoadingBar> GameLoader;
     Ref<HeroRewardPopup> HeroPopup;
@@ -48,6 +51,7 @@ private:
     Ref<SceneObject> _menuPause;
     Ref<SceneObject> _menuWin;
     Ref<SceneObject> _menuLose;
+    Ref<MenuItemPicker> _menuItemPicker;
     Ref<ItemInfoPopup> _itemInfoPopup;
     Ref<EnemyInfoPopup> _enemyInfoPopup;
 };
