@@ -1,3 +1,4 @@
+#include "engine/scene/scene.h"
 #include "engine/ui/group.h"
 #include "engine/ui/label.h"
 #include "framework/tools/singleton.h"
@@ -69,7 +70,7 @@ TEST_F(BattleDisplayTest, PauseListsTheBagByKindAndAsksBeforeGivingUp) {
         game->Wait(0.5);
     }
     EXPECT_EQ(GameState(), State::Home);
-    EXPECT_FALSE(Find("Pause/QuitGame").IsActiveSelf());
+    EXPECT_FALSE(PerGame<Scene>().Root().Find("Canvas/Screens/Pause/QuitGame")->IsActiveSelf());
 }
 
 TEST_F(BattleDisplayTest, ACardReopenedByItsOwnClosingFadesIn) {
