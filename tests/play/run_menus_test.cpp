@@ -45,7 +45,7 @@ protected:
     void AbandonVideo(std::string_view button, double seconds = 1) {
         Tap(button);
         game->Wait(seconds);
-        Tap("Video/Close");
+        Tap("video/Close");
         game->Wait(0.2);
     }
 

@@ -5,6 +5,7 @@
 #include "engine/prefs/prefs.h"
 #include "framework/tools/singleton.h"
 #include "framework/views/pooled_views.h"
+#include "game/analytics/plexaro_events.h"
 #include "game/claw/item_manager.h"
 #include "game/claw/mox_item.h"
 #include "game/menus/item_picker_view.h"
@@ -49,7 +50,7 @@ void MenuItemPicker::Roll() {
 
 void MenuItemPicker::Pick(Ref<MoxItem> item) {
     if (_itemPicked) return;
-    PlexaroEvents::OnItemPicked(*item);
+    if (const auto events = Singleton::Get<PlexaroEvents>()) events->OnItemPicked(*item);
     _itemPicked = true;
     SetActive(false);
     Call(_onPicked);
