@@ -15,6 +15,7 @@ constexpr double PatienceSeconds = 120;
 constexpr bool (*Repertoire[])(Driver&) = {
     Habits::AnswerPopup,     //
     Habits::ChooseInRun,     //
+    Habits::PickOffer,       //
     Habits::SteerClaw,       //
     Habits::LeaveEndScreen,  //
     Habits::PlayFromHome,

@@ -26,6 +26,8 @@ public:
     virtual void Initialize(Ref<MoxItem> item, OnPick onPick);
     void Pick();
 
+    Ref<MoxItem> Item() const { return _item; }
+
 private:
     void OnDisable() override;
 

@@ -11,8 +11,11 @@ namespace Playtest::Habits {
 /// Resumes an interrupted run, and closes whatever else has popped up.
 bool AnswerPopup(Driver& driver);
 
-/// Goes on from a pause, and picks among the offers of a run.
+/// Goes on from a pause.
 bool ChooseInRun(Driver& driver);
+
+/// Takes the rarest item on offer, or else a perk that the board has won, or else skips.
+bool PickOffer(Driver& driver);
 
 /// Drops the waiting claw where it is likely to catch the most useful items.
 bool SteerClaw(Driver& driver);

@@ -5,7 +5,7 @@
 namespace Playtest::Habits {
 
 bool LeaveEndScreen(Driver& driver) {
-    return Sight::IsRunOver() && TapFirstOf(driver, {"Decline", "Home", "Continue"});
+    return Sight::IsRunOver() && TapFirstOf(driver, {"Revive/NoThanks", "Summary/Home", "Win/Home"});
 }
 
 }  // namespace Playtest::Habits
