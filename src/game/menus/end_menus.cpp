@@ -1,6 +1,5 @@
 #include "game/menus/end_menus.h"
 
-
 #include "engine/data/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"

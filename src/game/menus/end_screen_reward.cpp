@@ -1,6 +1,5 @@
 #include "game/menus/end_screen_reward.h"
 
-
 #include "engine/data/fields.h"
 #include "engine/ui/group.h"
 #include "engine/ui/label.h"

@@ -1,6 +1,5 @@
 #include "game/menus/item_picker_view.h"
 
-
 #include "engine/data/fields.h"
 #include "engine/ui/button.h"
 #include "framework/tools/singleton.h"

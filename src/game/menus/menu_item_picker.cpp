@@ -1,6 +1,5 @@
 #include "game/menus/menu_item_picker.h"
 
-
 #include "engine/core/random.h"
 #include "engine/prefs/prefs.h"
 #include "framework/tools/singleton.h"

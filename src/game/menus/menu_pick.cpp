@@ -1,6 +1,5 @@
 #include "game/menus/menu_pick.h"
 
-
 #include "engine/data/fields.h"
 #include "engine/ui/button.h"
 #include "framework/tools/singleton.h"

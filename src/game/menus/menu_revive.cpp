@@ -1,6 +1,5 @@
 #include "game/menus/menu_revive.h"
 
-
 #include "engine/core/strings.h"
 #include "engine/data/fields.h"
 #include "engine/tweens/tweens.h"

@@ -1,6 +1,5 @@
 #include "game/menus/refresh_button.h"
 
-
 #include "engine/data/fields.h"
 #include "engine/ui/image.h"
 #include "game/economy/views/priced_buttons.h"

@@ -62,7 +62,8 @@ void ViewManager::ResetMenus() {
 void ViewManager::ShowLoading(Callback onLoaded) { GameLoader->Load(std::move(onLoaded)); }
 
 void ViewManager::OpenPickItemMenu(Callback onClose) {
-    if (Singleton::Get<GameStateMachine>()->CurrentState() == State::Gameplay) _menuItemPicker->Open(std::move(onClose));
+    if (Singleton::Get<GameStateMachine>()->CurrentState() == State::Gameplay)
+        _menuItemPicker->Open(std::move(onClose));
 }
 
 void ViewManager::OpenItemInfos(Ref<MoxItem> item, Callback onClose) { _itemInfoPopup->Open(item, std::move(onClose)); }
