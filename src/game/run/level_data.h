@@ -21,7 +21,7 @@ class PerkSO;
 enum class GameMode { Fight, PerkShop, GoldHealthFarm, Pachinko };
 ENUM_NAMES(GameMode, Fight, PerkShop, GoldHealthFarm, Pachinko);
 
-/// How a fight room lays out the tank: not at all, with a given shape, with one of a difficulty, or as it was.
+/// How a fight room lays out the tank: not at all, with a given shape, or with one drawn from a list in data/tanks.
 enum class TankShape { None, Force, Easy, Medium, Hard, Still };
 ENUM_NAMES(TankShape, None, Force, Easy, Medium, Hard, Still);
 

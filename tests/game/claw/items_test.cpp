@@ -1,6 +1,7 @@
 #include "engine/scene/pool.h"
 #include "framework/tools/singleton.h"
 #include "game/claw/claw_manager.h"
+#include "game/claw/item_dropper.h"
 #include "game/claw/item_manager.h"
 #include "game/claw/minigame.h"
 #include "game/claw/mox_item.h"
@@ -269,6 +270,17 @@ TEST_F(ItemsTest, OnlyDeletedItemsStillInTheTankReturnAtTheEndOfTheHerosTurn) {
     At<TurnManager>("Turns").onTurnEnded.Raise(At<Hero>("Stage/Hero"));
     EXPECT_THAT(Bag(), ElementsAre("shield"));
     EXPECT_THAT(NamesOf(items->ItemsInTank()), ElementsAre("bomb"));
+}
+
+TEST_F(ItemsTest, TheDropperOffersEachItemOnceAndNoneThatItIgnores) {
+    DataErrors errors;
+    const DataNode::Ptr yaml = ParseYaml("{rarityRates: {rarities/common: 1}, toIgnore: [test/bomb]}", "test", errors);
+    Fields fields(*yaml, errors);
+    ItemDropper dropper;
+    dropper.Describe(fields);
+    items->Items.push_back(Template("sword"));
+
+    EXPECT_THAT(NamesOf(dropper.Drop(5)), UnorderedElementsAre("sword", "shield"));
 }
 
 TEST_F(ItemsTest, TheCatalogueRefusesTwoItemsOfOneName) {

@@ -3,6 +3,7 @@
 #include "framework/tools/singleton.h"
 #include "game/claw/item_manager.h"
 #include "game/claw/mox_item.h"
+#include "game/claw/tank/tank_shape_handler.h"
 #include "game/combat/character.h"
 #include "game/combat/fight_manager.h"
 #include "game/combat/health.h"
@@ -303,6 +304,40 @@ TEST_F(RunTest, AFirstLaunchStartsLevelZeroInPlaceOfAnySavedRun) {
     EXPECT_EQ(The<LevelManager>().CurrentLevel(), 0);
     EXPECT_FALSE(At("Canvas/Popups/Resume").IsActive());
     EXPECT_FALSE(ResumeManager::CanResume());
+}
+
+TEST_F(RunTest, ItemsLeftInTheTankServeTheRevivedHero) {
+    StartRun();
+    Fell(Hero());
+    Walk();
+    The<GameManager>().Revive();
+    Walk();
+
+    ASSERT_FALSE(The<ItemManager>().ItemsInTank().empty());
+    for (const MoxItem* item : The<ItemManager>().ItemsInTank()) EXPECT_EQ(item->User, Hero());
+}
+
+TEST_F(RunTest, EachFightRoomFurnishesTheTankAnew) {
+    AddFile("probe/shape", "{}");
+    AddFile("probe/level", R"(LevelData: {Rooms: [
+        FightMode: {Battles: [[enemies/slime]], shapeType: Hard},
+        FightMode: {Battles: [[enemies/slime]], shapeType: Force, TankShape: probe/shape},
+        FightMode: {Battles: [[enemies/slime]]}]})");
+    StartRun();
+    const SceneObject& tank = The<WaveManager>().Owner().GetInChildren<TankShapeHandler>()->Owner();
+    const auto shapes = [&] {
+        std::vector<Ref<SceneObject>> templates;
+        for (const SceneObject* shape : tank.Children()) templates.push_back(shape->SourceTemplate());
+        return templates;
+    };
+    EXPECT_THAT(shapes(), ElementsAre(testing::AnyOfArray(Data<TankShapeSO>("tanks/hard")->Shapes)));
+
+    The<WaveManager>().CompleteWave();
+    Walk();
+    EXPECT_THAT(shapes(), ElementsAre(Data<SceneObject>("probe/shape")));
+
+    SkipToLastRoom();
+    EXPECT_THAT(shapes(), SizeIs(0));
 }
 
 }  // namespace
