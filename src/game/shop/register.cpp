@@ -5,7 +5,11 @@
 #include "game/shop/limited_rv.h"
 #include "game/shop/main_story_reward_steps.h"
 #include "game/shop/rv_button.h"
+#include "game/shop/realtime_reward.h"
 #include "game/shop/views/chest_view.h"
+#include "game/shop/views/daily_free_gift_view.h"
+#include "game/shop/views/shop_chest.h"
+#include "game/shop/views/timer_button.h"
 #include "game/shop/views/reward_step_view.h"
 #include "game/shop/views/reward_steps_view.h"
 
@@ -27,6 +31,17 @@ void RegisterChests(Types& types) {
     types.Operation("ChestView.Open", &ChestView::Open);
     types.Add<BuyableChestView>();
     types.Operation("BuyableChestView.OnBuy", &BuyableChestView::OnBuy);
+    types.Add<ShopChest>();
+    types.Add<QuenmarChest>();
+}
+
+void RegisterGifts(Types& types) {
+    types.Add<DailyFreeGift>();
+    types.Add<DailyFreeGiftView>();
+    types.Add<DailyFreeGold>();
+    types.Add<TimerButton>();
+    types.Operation("TimerButton.OnClick", &TimerButton::OnClick);
+    types.Add<RealtimeTimerButton>();
 }
 
 void RegisterRewardTrack(Types& types) {
@@ -40,6 +55,7 @@ void RegisterRewardTrack(Types& types) {
 
 void RegisterShop(Types& types) {
     RegisterChests(types);
+    RegisterGifts(types);
     RegisterRewardTrack(types);
 }
 
