@@ -18,6 +18,7 @@ constexpr bool (*Repertoire[])(Driver&) = {
     Habits::PickOffer,       //
     Habits::SteerClaw,       //
     Habits::LeaveEndScreen,  //
+    Habits::CollectPrizes,   //
     Habits::PlayFromHome,
 };
 

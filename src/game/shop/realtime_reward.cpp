@@ -19,8 +19,8 @@ void RealtimeReward::ClaimRewards(PlacementType placement, const std::string& su
                                   const std::string& placementId) {
     const RewardList granted = RewardManager::ClaimWithPopup(_rewards);
     if (const auto events = Singleton::Get<PlexaroEvents>()) {
- events->InRvTransaction(placement, subPlacement, placementId, granted);
-}
+        events->InRvTransaction(placement, subPlacement, placementId, granted);
+    }
     StartTimer();
     onClaimReward.Raise();
 }

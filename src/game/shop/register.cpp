@@ -4,14 +4,14 @@
 #include "game/shop/gdpr_button.h"
 #include "game/shop/limited_rv.h"
 #include "game/shop/main_story_reward_steps.h"
-#include "game/shop/rv_button.h"
 #include "game/shop/realtime_reward.h"
+#include "game/shop/rv_button.h"
 #include "game/shop/views/chest_view.h"
 #include "game/shop/views/daily_free_gift_view.h"
-#include "game/shop/views/shop_chest.h"
-#include "game/shop/views/timer_button.h"
 #include "game/shop/views/reward_step_view.h"
 #include "game/shop/views/reward_steps_view.h"
+#include "game/shop/views/shop_chest.h"
+#include "game/shop/views/timer_button.h"
 
 namespace Korvane {
 

@@ -115,7 +115,8 @@ TEST_F(BuyButtonTest, CatchesUpWithABalanceThatChangedWhileItWasHidden) {
 }
 
 TEST_F(BuyButtonTest, ARefreshIsFreeOnceAndThenDearerUntilItIsReset) {
-    CurrencyButton& button = LaunchButton(R"(Refresh: {id: uses, currency: currencies/gold, firstIsFree: true, button: .,
+    CurrencyButton& button =
+        LaunchButton(R"(Refresh: {id: uses, currency: currencies/gold, firstIsFree: true, button: .,
                                                        priceLevel: {LinearPrice: {basePrice: 10, increasePrice: 10}}})");
     Own(gold, 100);
     for (const char* price : {"Free", "10", "20", "30"}) {

@@ -57,7 +57,8 @@ protected:
     /// Each entry is its chance and the range of the gems that it holds.
     Ref<ChestSO> MakeChest(std::string_view kind, const std::vector<std::pair<std::string, std::string>>& entries) {
         std::string yaml = fmt::format(
-            "ChestSO:\n  Id: probe\n  ChestVisualPrefab: chests/visuals/wooden\n  DropCalculation: {}\n  Entries:\n", kind);
+            "ChestSO:\n  Id: probe\n  ChestVisualPrefab: chests/visuals/wooden\n  DropCalculation: {}\n  Entries:\n",
+            kind);
         for (const auto& [chance, range] : entries) {
             yaml += "    - {" + chance + ", Drop: {RewardDrop: {AmountRange: " + range +
                     ", Reward: {CurrencyReward: {Currency: currencies/gems}}}}}\n";

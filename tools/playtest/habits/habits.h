@@ -23,6 +23,9 @@ bool SteerClaw(Driver& driver);
 /// Declines the revive, and takes the way home.
 bool LeaveEndScreen(Driver& driver);
 
+/// Claims the steps of the chapter track that are in view, takes a free chest that is, and sits through its opening.
+bool CollectPrizes(Driver& driver);
+
 /// Starts a run.
 bool PlayFromHome(Driver& driver);
 
