@@ -60,6 +60,20 @@ TEST_F(RunPlayTest, AKilledRunResumesWithItsBagAndTheHealthOnEnteringTheRoom) {
     EXPECT_THAT(missing, testing::Each(testing::Pair(testing::_, 0)));
 }
 
+TEST_F(RunPlayTest, ARunClosedInTheItemPickerResumesThere) {
+    EditSaves([] { Prefs::SetBool("IS_MOXA_FIRST_LAUNCH", false); });
+    Boot();
+    ASSERT_TRUE(PlayUntil([&] { return State()["state"] == "ItemPicker"; }));
+    Quit();
+
+    Boot();
+    ASSERT_TRUE(PlayUntil([&] { return State()["state"] != "Home"; }));
+    EXPECT_EQ(State()["state"], "ItemPicker");
+    EXPECT_EQ(State()["room"], 0);
+    ASSERT_TRUE(PlayUntil([&] { return State()["room"] == 1; }));
+    EXPECT_EQ(Command("bot 900")["stopped"], "run_ended");
+}
+
 TEST_F(RunPlayTest, ATapOnAnItemOpensItsCardAndLeavesTheClawWaiting) {
     Boot();
     ASSERT_TRUE(PlayUntil([&] { return State()["room"] == 1; }));

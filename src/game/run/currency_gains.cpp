@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/data/fields.h"
 #include "framework/tools/singleton.h"
+#include "game/economy/currency_reward.h"
 #include "game/economy/currency_so.h"
 #include "game/heroes/hero_so.h"
 #include "game/heroes/hero_system.h"
@@ -21,16 +22,8 @@ double ShareOf(const PriceLevel& curve, int level, float multiplier) {
     return std::floor(curve.Get(CurveIndex(level)) * multiplier);
 }
 
-/// Gives each currency an even share, give or take a fifth, and then deals out what is left one by one.
 void Distribute(double amount, const Currencies& currencies) {
-    if (currencies.empty() || amount <= 0) return;
-    const double even = amount / Count(currencies);
-    for (const Ref<CurrencySO>& currency : currencies) {
-        const double share = std::max(0.0, std::floor(even + even * (Random::Value() * 0.4 - 0.2)));
-        currency->Add(share);
-        amount -= share;
-    }
-    for (; amount > 0; --amount) Random::Pick(currencies)->Add(std::min(1.0, amount));
+    for (const std::shared_ptr<Reward>& share : DistributeAmount(amount, currencies)) share->Claim();
 }
 
 }  // namespace

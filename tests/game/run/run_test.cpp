@@ -1,12 +1,15 @@
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
+#include "framework/behaviours/parallax.h"
 #include "framework/tools/singleton.h"
+#include "game/claw/claw_manager.h"
 #include "game/claw/item_manager.h"
 #include "game/claw/mox_item.h"
 #include "game/claw/tank/tank_shape_handler.h"
 #include "game/combat/character.h"
 #include "game/combat/fight_manager.h"
 #include "game/combat/health.h"
+#include "game/combat/hero.h"
 #include "game/economy/currency_so.h"
 #include "game/heroes/hero_so.h"
 #include "game/heroes/hero_system.h"
@@ -192,6 +195,17 @@ TEST_F(RunTest, AFallPaysItsShareAndOneReviveGoesOnWithTheBattle) {
     EXPECT_FALSE(The<MoxSingleplayer>().CanRevive());
 }
 
+TEST_F(RunTest, ATurnThatEndedDuringTheFallDoesNotCutTheRevivedOneShort) {
+    StartRun();
+    Fell(Hero());
+    RunFor(0.9f);
+    for (int left = The<ClawManager>().ClawAmount(); left > 0; --left) The<ClawManager>().DespawnClaw();
+    RunFor(0.2f);
+    The<GameManager>().Revive();
+    RunFor(0.7f);
+    EXPECT_TRUE(The<TurnManager>().IsCharacterTurn(The<Player>().Hero));
+}
+
 class BothFallTest : public RunTest, public testing::WithParamInterface<std::tuple<bool, bool>> {};
 INSTANTIATE_TEST_SUITE_P(, BothFallTest, testing::Combine(testing::Bool(), testing::Bool()));
 
@@ -241,6 +255,14 @@ TEST_F(RunTest, LeavingARoomDropsWhateverItHadPending) {
         Walk();
         EXPECT_EQ(Now(), State::Gameplay);
     }
+
+    The<WaveManager>().CompleteWave();
+    RunFor(0.5f);
+    The<WaveManager>().UnloadWave();
+    const Ref<Parallax> strip = The<LevelManager>().Level->Owner().GetInChildren<Parallax>();
+    const Vec2 stoppedAt = strip->Owner().Position();
+    Walk();
+    EXPECT_EQ(strip->Owner().Position(), stoppedAt);
     EXPECT_EQ(battlesStarted, 3);
 }
 
