@@ -1,0 +1,126 @@
+#include "game/heroes/hero_system.h"
+
+#include <fmt/core.h>
+
+#include "engine/prefs/prefs.h"
+#include "game/economy/currency_so.h"
+#include "game/heroes/hero_so.h"
+#include "support/scene_test.h"
+
+using namespace Korvane;
+
+namespace {
+
+/// Two heroes whose three steps each add 10 to 100 health: `owned` from the start, and `sold` for 1000 gems.
+class HeroSystemTest : public SceneTest {
+protected:
+    HeroSystemTest() {
+        AddHero("owned", true);
+        AddHero("sold", false);
+    }
+
+    void AddHero(const std::string& name, bool isOwned) {
+        AddFile("t/" + name, fmt::format(R"(
+extends: heroes/knight
+HeroSO:
+  Name: {}
+  UnlockedByDefault: {}
+  Buyable: true
+  Stats: {{MaxHealth: 100}}
+  Price: {{Currency: currencies/gems, value: 1000}}
+  FragmentPrice: {{Currency: currencies/fragments, value: 100}}
+  UpgradesPrices:
+    - {{currency: currencies/gold, scaling: {{LinearPrice: {{basePrice: 50, increasePrice: 20}}}}}}
+  Upgrades:
+    - {{StatUpgrades: [{{StatType: MaxHealth, Value: 10}}], ItemUpgrades: [items/short_sword]}}
+    - {{StatUpgrades: [{{StatType: MaxHealth, Value: 10}}], PerkUpgrades: [perks/big_heart]}}
+    - {{StatUpgrades: [{{StatType: MaxHealth, Value: 10}}], ItemUpgrades: [items/short_sword]}}
+)",
+                                         name, isOwned));
+    }
+
+    HeroSystem& Load(std::string_view roster = "t/owned, t/sold") {
+        LoadScene(fmt::format("Currencies: managers/currencies\n"
+                              "Heroes: {{extends: managers/heroes, HeroSystem: {{Heroes: [{}]}}}}",
+                              roster));
+        for (const char* name : {"gold", "gems", "fragments"}) Purse(name).Consume(Purse(name).Amount());
+        return At<HeroSystem>("Heroes");
+    }
+
+    Ref<HeroSO> Owned() { return Data<HeroSO>("t/owned"); }
+    Ref<HeroSO> Sold() { return Data<HeroSO>("t/sold"); }
+    CurrencySO& Purse(const std::string& name) { return *Data<CurrencySO>("currencies/" + name); }
+    static float Health(Ref<HeroSO> hero) { return hero->Stats[StatType::MaxHealth]; }
+};
+
+TEST_F(HeroSystemTest, UpgradesStopAtTheTopAndAreRebuiltFromTheSavedLevel) {
+    HeroSystem& heroes = Load();
+    EXPECT_EQ(Health(Owned()), 110);
+    EXPECT_FALSE(heroes.CanUpgradeHero(*Owned()));
+    Purse("gold").Add(50);
+    EXPECT_TRUE(heroes.CanUpgradeHero(*Owned()));
+    EXPECT_EQ(Owned()->GetUpgradePriceAt(0).at(0).Price(), 50);
+    EXPECT_EQ(Owned()->GetUpgradePriceAt(2).at(0).Price(), 70);
+
+    int upgrades = 0;
+    heroes.onHeroUpgrade.Add(&heroes, [&] { ++upgrades; });
+    for (int i = 0; i < 3; ++i) heroes.UpgradeHero(Owned());
+    Purse("gold").Add(1000);
+    EXPECT_FALSE(heroes.CanUpgradeHero(*Owned()));
+    EXPECT_EQ(upgrades, 2);
+    EXPECT_EQ(Prefs::GetInt("HERO_owned"), 3);
+
+    const HeroData& data = Load().CurrentHeroData();
+    EXPECT_EQ((*data.Stats)[StatType::MaxHealth], 130);
+    EXPECT_EQ(data.StarterItems.size(), 2u);
+    EXPECT_EQ(data.StarterPerks.size(), 1u);
+}
+
+TEST_F(HeroSystemTest, UnlockingNeverReachesTheTopNorLowersALevelNorRepeatsAStep) {
+    HeroSystem& heroes = Load();
+    EXPECT_FALSE(heroes.IsHeroUnlocked(*Sold()));
+    for (const int level : {5, 1, 2}) {
+        heroes.UnlockHero(Sold(), level);
+        EXPECT_EQ(Sold()->Level(), 2);
+        EXPECT_EQ(Health(Sold()), 120);
+    }
+    heroes.SetCurrent(Sold());
+    EXPECT_EQ(Load().Current(), Sold());
+}
+
+TEST_F(HeroSystemTest, FragmentsLowerThePriceExactly) {
+    Load();
+    const std::pair<double, double> steps[] = {{0, 1000}, {40, 600}, {30, 300}, {500, 0}};
+    for (const auto& [more, price] : steps) {
+        Purse("fragments").Add(more);
+        EXPECT_EQ(Sold()->NewPrice().Price(), price);
+    }
+    EXPECT_EQ(Sold()->FragmentPricePercent(), 1);
+    EXPECT_FALSE(Sold()->IsBuyable());
+}
+
+TEST_F(HeroSystemTest, TheBadgeLooksNoFurtherThanTheFirstLockedHero) {
+    HeroSystem& inOrder = Load();
+    Purse("gold").Add(50);
+    EXPECT_TRUE(inOrder.CanBuyOrUpgradeHero());
+
+    HeroSystem& reversed = Load("t/sold, t/owned");
+    Purse("gold").Add(50);
+    EXPECT_FALSE(reversed.CanBuyOrUpgradeHero());
+    Purse("gems").Add(1000);
+    EXPECT_TRUE(reversed.CanBuyOrUpgradeHero());
+    EXPECT_FALSE(Owned()->IsBuyable());
+}
+
+TEST_F(HeroSystemTest, SavedValuesAreBroughtIntoRange) {
+    Prefs::SetInt("HERO_owned", -4);
+    Prefs::SetInt("HERO_sold", 99);
+    Prefs::SetInt(HeroSystem::SAVE, -1);
+    EXPECT_EQ(Load().HeroIndex(), 0);
+    EXPECT_EQ(Owned()->Level(), 1);
+    EXPECT_EQ(Sold()->Level(), 3);
+    Prefs::SetInt(HeroSystem::SAVE, 5);
+    EXPECT_EQ(Load().HeroIndex(), 1);
+}
+
+}  // namespace

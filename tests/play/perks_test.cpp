@@ -1,0 +1,206 @@
+#include <regex>
+
+#include "engine/core/per_game.h"
+#include "engine/data/catalog.h"
+#include "framework/tools/singleton.h"
+#include "game/claw/claw_manager.h"
+#include "game/claw/item_manager.h"
+#include "game/claw/mox_item.h"
+#include "game/combat/character.h"
+#include "game/combat/combat_helper.h"
+#include "game/combat/fight_manager.h"
+#include "game/combat/health.h"
+#include "game/economy/currency_price.h"
+#include "game/economy/currency_so.h"
+#include "game/effects/effect.h"
+#include "game/effects/effectable.h"
+#include "game/perks/perk_system.h"
+#include "game/run/wave_manager.h"
+#include "play/play_test.h"
+#include "playtest/sight.h"
+
+namespace Korvane {
+namespace {
+
+namespace Sight = Playtest::Sight;
+using CombatHelper::DamageType;
+
+template <class T>
+Ref<T> Data(const std::string& name) {
+    return PerGame<Catalog>().Get<T>(name);
+}
+
+Character& Hero() { return *Sight::Hero(); }
+Character& Foe() { return *Sight::Enemies().at(0); }
+ItemManager& Items() { return *Singleton::Get<ItemManager>(); }
+CurrencySO& Gold() { return *Data<CurrencySO>("currencies/gold"); }
+
+float Stacks(Character& fighter, std::string_view guid) {
+    const Ref<Effect> effect = fighter.Effectable().Find(guid);
+    return effect ? static_cast<float>(effect->Stack()) : 0;
+}
+
+void Hit(Character& dealer, Character& target, float damage) {
+    CombatHelper::Damage(dealer, target, damage, CombatHelper::Ignore::None, DamageType::Physical, false);
+}
+
+/// The first number that the player reads in the text of that level.
+float Promise(const PerkSO& perk, int level) {
+    const std::string text = std::regex_replace(perk.GetDescription(level), std::regex("<[^>]*>"), "");
+    std::smatch number;
+    return std::regex_search(text, number, std::regex("[0-9]+")) ? std::stof(number.str()) : -1;
+}
+
+class PerksTest : public PlayTest {
+protected:
+    /// Reads, in a battle that has just begun, something that a perk must raise by the number in its text.
+    struct Probe {
+        std::function<float()> read;
+        /// The number is a percentage of the reading without the perk.
+        bool isShare = false;
+    };
+
+    std::map<std::string, Probe> Probes();
+
+    /// Starts the room again with fighters of 1000 health, the hero at 400, and no perk but `perk`, if any.
+    void BeginBattle(Ref<PerkSO> perk, int level) {
+        const Ref<PerkSystem> perks = Singleton::Get<PerkSystem>();
+        perks->Reset();
+        Singleton::Get<WaveManager>()->ResetWave();
+        for (Character* fighter : {&Hero(), &Foe()}) {
+            fighter->ClearEffects();
+            fighter->Stats.Get(StatType::MaxHealth) = Stat(1000);
+            fighter->Initialize();
+        }
+        Hero().Stats.Get(StatType::CritRate).BaseValue = -1;
+        Hero().Health->TakeDamage(600);
+        if (perk) perks->Activate(perks->CreatePerkInstance(perk, level));
+        AwaitTurn();
+    }
+
+    void AwaitTurn() { ASSERT_TRUE(WaitUntil(Sight::IsSteering)); }
+
+    /// Gives up the turn's claws, and returns how many there were.
+    int PassTurn() {
+        const Ref<ClawManager> claws = Singleton::Get<ClawManager>();
+        const int count = claws->ClawAmount();
+        for (int i = 0; i < count; ++i) claws->DespawnClaw();
+        game->Wait(0.7);
+        return count;
+    }
+
+    float InTank(std::string_view name) {
+        game->Wait(1.5);
+        return static_cast<float>(std::ranges::count(Sight::Tank(), name, &MoxItem::Name));
+    }
+};
+
+std::map<std::string, PerksTest::Probe> PerksTest::Probes() {
+    const auto percent = [](Character& (*fighter)(), StatType stat) {
+        return Probe{[=] { return fighter().Stats[stat] * 100; }};
+    };
+    const auto afterAttacks = [](int attacks, Character& (*fighter)(), std::string effect) {
+        return Probe{[=] {
+            for (int i = 0; i < attacks; ++i) Hit(Hero(), Foe(), 5);
+            return Stacks(fighter(), effect);
+        }};
+    };
+    const auto poison = [] { CombatHelper::AddEffect(Foe(), Hero(), Data<Effect>("effects/poison"), 20); };
+    const auto healthPercent = [] { return Hero().Health->Value() / 10; };
+
+    return {
+        {"toxic_cloud", afterAttacks(0, Foe, "poison")},
+        {"venom_tip", afterAttacks(1, Foe, "poison")},
+        {"flaming_blade", afterAttacks(1, Foe, "burn")},
+        {"first_strike", afterAttacks(3, Hero, "focus")},
+        {"bramble_coat", afterAttacks(0, Hero, "thorns")},
+        {"battle_fury", {[] {
+             Hit(Hero(), Foe(), 5);
+             Foe().Health->SetBlock(99);
+             Hit(Hero(), Foe(), 5);
+             return Stacks(Hero(), "strength");
+         }}},
+        {"gas_mask", {[=] { return poison(), -Stacks(Hero(), "poison"); }}},
+        {"vaccine", {[=, this] { return poison(), PassTurn(), -Stacks(Hero(), "poison"); }}},
+
+        {"big_heart", {[] { return Hero().Health->MaxValue(); }}},
+        {"head_start", {[this] {
+             const float first = Hero().Health->Block();
+             PassTurn();
+             AwaitTurn();
+             return first + Hero().Health->Block();
+         }}},
+        {"brick_wall", {[this] {
+             Hero().Health->SetBlock(500);
+             PassTurn();
+             AwaitTurn();
+             return Hero().Health->Block();
+         }}},
+        {"mirror_plate", {[] { return Hero().Health->SetBlock(100), Hit(Foe(), Hero(), 100), -Foe().Health->Value(); }}},
+        {"dumbbell", {[] { return CombatHelper::CalculDamage(Hero(), 5, DamageType::Physical, {}); }}},
+        {"bullseye", percent(Hero, StatType::CritRate)},
+        {"skull_cracker", percent(Hero, StatType::CritDamageMultiplier)},
+        {"war_drum", percent(Hero, StatType::ComboRate)},
+        {"vampire_bat", {[] {
+             const float before = Hero().Health->Value();
+             Hit(Hero(), Foe(), 100);
+             return Hero().Health->Value() - before;
+         }}},
+
+        {"banana_peel", percent(Foe, StatType::MissRate)},
+        {"intimidate", {[] { return -Foe().Health->Value(); }, true}},
+        {"rust_curse", {[] { return -Foe().Stats[StatType::DamageMultiplier]; }, true}},
+
+        {"extra_claw", {[this] {
+             int claws = 0;
+             for (int turn = 0; turn < 4; ++turn) {
+                 claws += PassTurn();
+                 AwaitTurn();
+             }
+             return static_cast<float>(claws);
+         }}},
+        {"duplicator", {[this] {
+             game->Wait(1.5);
+             for (int i = 0; i < 4; ++i) Items().AddItemToPipeline(*Sight::Tank().at(0), [](Ref<IPipeUser>) {});
+             return static_cast<float>(Items().ItemsInPipeline().size());
+         }}},
+        {"pebble_pouch", {[this] { return InTank("pebble"); }}},
+        {"bee_keeper", {[this] { return InTank("bee"); }}},
+        {"lint_trap", {[this] { return InTank("fluff"); }}},
+        {"angry_fluff", {[this] {
+             Items().PlayItem(Hero(), Items().Spawn(Hero(), Data<MoxItem>("items/fluff")));
+             game->Wait(1);
+             return -Foe().Health->Value();
+         }}},
+
+        {"gold_magnet", {[] { return Gold().Consume(Gold().Amount()), Gold().Add(100), float(Gold().Amount()); }}},
+        {"haggler", {[] { return -float(CurrencyPrice(Gold(), 100).Price()); }}},
+        {"interest", {[] {
+             Gold().Add(100 - Gold().Amount());
+             Singleton::Get<WaveManager>()->onWaveEnded.Raise();
+             return float(Gold().Amount());
+         }}},
+        {"campfire", {[=] { return Singleton::Get<FightManager>()->BattleEnded(), healthPercent(); }}},
+        {"first_aid", {healthPercent}},
+    };
+}
+
+TEST_F(PerksTest, EveryLevelOfEveryPerkDoesWhatItsTextSays) {
+    Boot();
+    AwaitTurn();
+    const std::map<std::string, Probe> probes = Probes();
+    for (const Ref<PerkSO>& perk : Singleton::Get<PerkSystem>()->AllPerks()) {
+        ASSERT_TRUE(probes.contains(perk->Name)) << perk->Name << " needs a probe";
+        const Probe& probe = probes.at(perk->Name);
+        BeginBattle(nullptr, 0);
+        const float without = probe.read();
+        for (int level = 1; level <= perk->MaxLevel(); ++level) {
+            BeginBattle(perk, level);
+            const float gain = (probe.read() - without) * (probe.isShare ? 100 / std::abs(without) : 1);
+            EXPECT_NEAR(gain, Promise(*perk, level), 0.11) << perk->Name << " at level " << level;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Korvane
