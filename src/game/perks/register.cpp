@@ -3,6 +3,7 @@
 #include "game/perks/perk_system.h"
 #include "game/perks/perk_system_saver.h"
 #include "game/perks/views/buyable_perk.h"
+#include "game/perks/views/menu_perk_selection.h"
 #include "game/perks/views/perk_selector_view.h"
 #include "game/perks/views/perk_view.h"
 #include "game/perks/views/player_perks_view.h"
@@ -27,6 +28,7 @@ void RegisterPerks(Types& types) {
     types.Add<BuyablePerk>();
     types.Add<PerkSelectorView>();
     types.Add<PlayerPerksView>();
+    types.Add<MenuPerkSelection>();
 }
 
 }  // namespace Korvane

@@ -1,4 +1,5 @@
 #include "engine/data/types.h"
+#include "game/run/bonus_waves.h"
 #include "game/run/currencies_on_level_end.h"
 #include "game/run/currency_gains.h"
 #include "game/run/fight_wave.h"
@@ -32,6 +33,8 @@ void RegisterRun(Types& types) {
     types.Add<WaveManager>().Order(-12);
     types.Add<LevelDifficultyMultiplier>();
     types.Add<FightWave>();
+    types.Add<PerkWave>();
+    types.Add<GoldWave>();
 
     types.Add<CurrenciesOnLevelEnd>();
     types.Add<SimpleGain>();

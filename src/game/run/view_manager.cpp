@@ -10,6 +10,8 @@
 #include "game/menus/loading_bar.h"
 #include "game/menus/menu_item_picker.h"
 #include "game/menus/menu_pick.h"
+#include "game/perks/perk_system.h"
+#include "game/perks/views/menu_perk_selection.h"
 #include "game/run/game_manager.h"
 #include "game/run/game_state_machine.h"
 
@@ -28,6 +30,7 @@ void ViewManager::Describe(Fields& f) {
     f("FightSteps", FightSteps);
     f("GameLoader", GameLoader);
     f("HeroPopup", HeroPopup);
+    f("menuPerkShop", _menuPerkShop);
     f("itemInfoPopup", _itemInfoPopup);
     f("enemyInfoPopup", _enemyInfoPopup);
     f("InformationPopup", InformationPopup);
@@ -56,6 +59,7 @@ void ViewManager::OnStateChanged() {
 
 void ViewManager::ResetMenus() {
     _menuItemPicker->Reset();
+    _menuPerkShop->Reset();
     MenuPick->Reset();
 }
 
@@ -64,6 +68,16 @@ void ViewManager::ShowLoading(Callback onLoaded) { GameLoader->Load(std::move(on
 void ViewManager::OpenPickItemMenu(Callback onClose) {
     if (Singleton::Get<GameStateMachine>()->CurrentState() == State::Gameplay)
         _menuItemPicker->Open(std::move(onClose));
+}
+
+void ViewManager::OpenPerkShopMenu(Callback onContinue, const std::vector<Ref<PerkSO>>& forcedPerks) {
+    _menuPerkShop->Open(std::move(onContinue), forcedPerks);
+}
+
+void ViewManager::ClosePerkShop() { _menuPerkShop->SetActive(false); }
+
+void ViewManager::OpenPerkInfos(const PerkInstance& perkInstance, Callback onClose) {
+    Singleton::Get<PerkSystem>()->Popup->Open(perkInstance, std::move(onClose));
 }
 
 void ViewManager::OpenItemInfos(Ref<MoxItem> item, Callback onClose) { _itemInfoPopup->Open(item, std::move(onClose)); }

@@ -18,7 +18,10 @@ class ItemInfoPopup;
 class LoadingBar;
 class MenuItemPicker;
 class MenuPick;
+class MenuPerkSelection;
 class MoxItem;
+class PerkInstance;
+class PerkSO;
 
 /// Shows the screen of the game state, and is the way by which a run reaches its menus and popups.
 class ViewManager final : public Component {
@@ -31,8 +34,12 @@ public:
     /// Does nothing outside `Gameplay`.
     void OpenPickItemMenu(Callback onClose);
 
+    void OpenPerkShopMenu(Callback onContinue, const std::vector<Ref<PerkSO>>& forcedPerks);
+    void ClosePerkShop();
+
     void OpenItemInfos(Ref<MoxItem> item, Callback onClose = {});
     void OpenEnemyInfos(Ref<Enemy> enemy);
+    void OpenPerkInfos(const PerkInstance& perkInstance, Callback onClose = {});
 
     Ref<Korvane::MenuPick> MenuPick;
     Ref<FightStepsView> FightSteps;
@@ -52,6 +59,7 @@ private:
     Ref<SceneObject> _menuWin;
     Ref<SceneObject> _menuLose;
     Ref<MenuItemPicker> _menuItemPicker;
+    Ref<MenuPerkSelection> _menuPerkShop;
     Ref<ItemInfoPopup> _itemInfoPopup;
     Ref<EnemyInfoPopup> _enemyInfoPopup;
 };

@@ -18,7 +18,7 @@ constexpr std::string_view OpeningsKey = "get_all_show";
 
 void Take(const PerkInstance& perk) {
     perk.Activate();
-    Singleton::Get<PlexaroEvents>()->OnPerkAdded(perk);
+    if (const auto events = Singleton::Get<PlexaroEvents>()) events->OnPerkAdded(perk);
 }
 
 }  // namespace
