@@ -2,6 +2,7 @@
 
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
+#include "engine/prefs/prefs.h"
 #include "framework/tools/singleton.h"
 #include "game/claw/claw_manager.h"
 #include "game/claw/item_manager.h"
@@ -15,6 +16,8 @@
 #include "game/effects/effect.h"
 #include "game/effects/effectable.h"
 #include "game/perks/perk_system.h"
+#include "game/run/game_manager.h"
+#include "game/run/remote_config_loader.h"
 #include "game/run/wave_manager.h"
 #include "play/play_test.h"
 #include "playtest/sight.h"
@@ -200,6 +203,128 @@ TEST_F(PerksTest, EveryLevelOfEveryPerkDoesWhatItsTextSays) {
             EXPECT_NEAR(gain, Promise(*perk, level), 0.11) << perk->Name << " at level " << level;
         }
     }
+}
+
+/// A later launch, whose runs begin with rooms of the test's choosing.
+class BonusRoomsTest : public PlayTest {
+protected:
+    void SetUp() override {
+        EditSaves([] { Prefs::SetBool(GameManager::IS_FIRST_LAUNCH, false); });
+        Boot();
+    }
+
+    static PerkSystem& Perks() { return *Singleton::Get<PerkSystem>(); }
+    static int Room() { return Singleton::Get<WaveManager>()->WaveIndex(); }
+
+    static void Prepend(GameMode mode, int count, std::vector<Ref<PerkSO>> forcedPerks = {}) {
+        LevelData::Wave room;
+        room.Mode = mode;
+        room.PerkShopMode.ForcedPerks = std::move(forcedPerks);
+        std::vector<LevelData::Wave>& rooms = Data<LevelData>("levels/00")->Rooms;
+        rooms.insert(rooms.begin(), count, room);
+    }
+
+    static void StartRun() { Singleton::Get<GameManager>()->StartNewGameNoLoading(0); }
+
+    void AwaitShop() {
+        ASSERT_TRUE(WaitUntil([] { return IsShown("Screens/PerkShop"); }));
+        game->Wait(0.6);
+    }
+};
+
+TEST_F(BonusRoomsTest, TheShopOffersTheForcedPerkUntilARerollAndClosesWithTheRun) {
+    const Ref<PerkSO> forced = Data<PerkSO>("perks/mirror_plate");
+    Prepend(GameMode::PerkShop, 2, {forced});
+    Gold().Add(1000);
+    StartRun();
+    AwaitShop();
+    const std::string name = Translate(forced->LocalizationKey);
+    EXPECT_EQ(TextOf("PerkShop/Offers/First/offer/Card/Paper/Name"), name);
+    Tap("PerkShop/Buttons/Reroll/Paid");
+    game->Wait(0.5);
+    EXPECT_NE(TextOf("PerkShop/Offers/First/offer/Card/Paper/Name"), name);
+    EXPECT_LT(Gold().Amount(), 1000);
+
+    Tap("PerkShop/Offers/Second/offer/Card");
+    EXPECT_EQ(Perks().Perks().size(), 1u);
+    EXPECT_EQ(Room(), 1);
+
+    AwaitShop();
+    Singleton::Get<GameManager>()->ReturnToHome();
+    EXPECT_FALSE(IsShown("Screens/PerkShop"));
+    EXPECT_THAT(Perks().Perks(), testing::IsEmpty());
+}
+
+TEST_F(BonusRoomsTest, TakingAllIsOfferedAtItsRateUpToItsLimitAndNeedsTheWholeVideo) {
+    RemoteRVGetAllPerk& offer = RemoteConfigLoader::RVGetAllPerkSettings();
+    offer.Rate = 2;
+    offer.Limit = 1;
+    Prepend(GameMode::PerkShop, 5);
+    StartRun();
+    const auto pass = [&](bool isOffered) {
+        AwaitShop();
+        EXPECT_EQ(IsShown("TakeAll"), isOffered) << "room " << Room();
+        Tap("PerkShop/Offers/First/offer/Card");
+    };
+    pass(true);
+    pass(false);
+
+    AwaitShop();
+    const std::string before = Perks().CreateJSON();
+    Tap("TakeAll");
+    game->Wait(0.5);
+    Tap("video/Close");
+    game->Wait(0.5);
+    EXPECT_EQ(Perks().CreateJSON(), before);
+    EXPECT_EQ(Room(), 2);
+
+    int added = 0;
+    Perks().onPerkAdded.Add(&Perks(), [&] { ++added; });
+    Tap("TakeAll");
+    ASSERT_TRUE(WaitUntil([] { return Room() == 3; }));
+    EXPECT_EQ(added, 3);
+    pass(false);
+    pass(false);
+
+    Singleton::Get<GameManager>()->ReturnToHome();
+    StartRun();
+    pass(true);
+}
+
+TEST_F(BonusRoomsTest, AShopWithNothingToOfferIsPassed) {
+    Prepend(GameMode::PerkShop, 1);
+    StartRun();
+    Perks().SetDropables({});
+    EXPECT_TRUE(WaitUntil([] { return Room() == 1; }));
+    EXPECT_FALSE(IsShown("Screens/PerkShop"));
+}
+
+TEST_F(BonusRoomsTest, TheBotRobsTheGoldRoomAndShopsAndNoTreasureFollowsIt) {
+    Prepend(GameMode::PerkShop, 1);
+    Prepend(GameMode::GoldHealthFarm, 1);
+    StartRun();
+    for (int second = 0; second < 120 && Room() < 2; ++second) Command("bot 1");
+    EXPECT_GT(Gold().RecordAmount(), 0);
+    EXPECT_EQ(Perks().Perks().size(), 1u);
+    ASSERT_TRUE(WaitUntil(Sight::IsSteering));
+    game->Wait(1.5);
+    EXPECT_GT(std::ranges::count(Sight::Tank(), "short_sword", &MoxItem::Name), 0);
+    EXPECT_EQ(std::ranges::count(Sight::Tank(), "gold_coin", &MoxItem::Name), 0);
+}
+
+TEST_F(BonusRoomsTest, PerksSurviveAKill) {
+    StartRun();
+    for (const char* name : {"big_heart", "head_start", "big_heart"})
+        Perks().Activate(Data<PerkSO>(std::string("perks/") + name));
+    ASSERT_TRUE(WaitUntil(Sight::IsSteering));
+    const std::tuple before{Perks().CreateJSON(), Hero().Health->MaxValue(), Hero().Health->Block()};
+    Kill();
+
+    Boot();
+    game->Wait(1);
+    Tap("Resume/Frame/Content/Accept");
+    ASSERT_TRUE(WaitUntil(Sight::IsSteering));
+    EXPECT_EQ(std::tuple(Perks().CreateJSON(), Hero().Health->MaxValue(), Hero().Health->Block()), before);
 }
 
 }  // namespace
