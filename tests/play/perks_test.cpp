@@ -69,16 +69,20 @@ protected:
     void BeginBattle(Ref<PerkSO> perk, int level) {
         const Ref<PerkSystem> perks = Singleton::Get<PerkSystem>();
         perks->Reset();
-        Singleton::Get<WaveManager>()->ResetWave();
-        for (Character* fighter : {&Hero(), &Foe()}) {
-            fighter->ClearEffects();
-            fighter->Stats.Get(StatType::MaxHealth) = Stat(1000);
-            fighter->Initialize();
-        }
+        Renew(Hero());
         Hero().Stats.Get(StatType::CritRate).BaseValue = -1;
         Hero().Health->TakeDamage(600);
         if (perk) perks->Activate(perks->CreatePerkInstance(perk, level));
+        Singleton::Get<WaveManager>()->ResetWave();
+        game->Wait(0.1);
+        Renew(Foe());
         AwaitTurn();
+    }
+
+    static void Renew(Character& fighter) {
+        fighter.ClearEffects();
+        fighter.Stats.Get(StatType::MaxHealth) = Stat(1000);
+        fighter.Initialize();
     }
 
     void AwaitTurn() { ASSERT_TRUE(WaitUntil(Sight::IsSteering)); }
@@ -133,13 +137,9 @@ std::map<std::string, PerksTest::Probe> PerksTest::Probes() {
              AwaitTurn();
              return first + Hero().Health->Block();
          }}},
-        {"brick_wall", {[this] {
-             Hero().Health->SetBlock(500);
-             PassTurn();
-             AwaitTurn();
-             return Hero().Health->Block();
-         }}},
-        {"mirror_plate", {[] { return Hero().Health->SetBlock(100), Hit(Foe(), Hero(), 100), -Foe().Health->Value(); }}},
+        {"brick_wall", {[] { return CombatHelper::CalculBlock(Hero(), 100); }, true}},
+        {"mirror_plate",
+         {[] { return Hero().Health->SetBlock(100), Hit(Foe(), Hero(), 100), -Foe().Health->Value(); }}},
         {"dumbbell", {[] { return CombatHelper::CalculDamage(Hero(), 5, DamageType::Physical, {}); }}},
         {"bullseye", percent(Hero, StatType::CritRate)},
         {"skull_cracker", percent(Hero, StatType::CritDamageMultiplier)},
@@ -191,6 +191,8 @@ std::map<std::string, PerksTest::Probe> PerksTest::Probes() {
 TEST_F(PerksTest, EveryLevelOfEveryPerkDoesWhatItsTextSays) {
     Boot();
     AwaitTurn();
+    // The walk leaves time to prepare the foe.
+    Data<LevelData>("levels/00")->Rooms.at(0).NoRunSequence = false;
     const std::map<std::string, Probe> probes = Probes();
     for (const Ref<PerkSO>& perk : Singleton::Get<PerkSystem>()->AllPerks()) {
         ASSERT_TRUE(probes.contains(perk->Name)) << perk->Name << " needs a probe";

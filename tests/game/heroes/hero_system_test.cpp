@@ -40,9 +40,10 @@ HeroSO:
     }
 
     HeroSystem& Load(std::string_view roster = "t/owned, t/sold") {
-        LoadScene(fmt::format("Currencies: managers/currencies\n"
-                              "Heroes: {{extends: managers/heroes, HeroSystem: {{Heroes: [{}]}}}}",
-                              roster));
+        LoadScene(
+            fmt::format("Currencies: managers/currencies\n"
+                        "Heroes: {{extends: managers/heroes, HeroSystem: {{Heroes: [{}]}}}}",
+                        roster));
         for (const char* name : {"gold", "gems", "fragments"}) Purse(name).Consume(Purse(name).Amount());
         return At<HeroSystem>("Heroes");
     }

@@ -2,6 +2,7 @@
 #include "framework/rarity/rarity_so.h"
 #include "game/claw/mox_item.h"
 #include "game/menus/item_picker_view.h"
+#include "game/perks/views/player_perks_view.h"
 #include "playtest/driver.h"
 #include "playtest/habits/habits.h"
 #include "playtest/targets.h"
@@ -10,17 +11,28 @@ namespace Playtest::Habits {
 
 using namespace Korvane;
 
+namespace {
+
+/// None for a button that offers neither an item nor a perk.
+Ref<RaritySO> RarityOnOffer(const SceneObject& button) {
+    if (const Ref<ItemPickerView> item = button.GetInParents<ItemPickerView>()) return item->Item()->Rarity;
+    const Ref<SelectablePerkView> perk = button.GetInParents<SelectablePerkView>();
+    return perk && !button.GetInParents<PlayerPerksView>() ? perk->Perk.Rarity() : nullptr;
+}
+
+}  // namespace
+
 bool PickOffer(Driver& driver) {
     const std::vector<Target> targets = Targets();
     const Target* best = nullptr;
     int bestRank = 0;
     for (const Target& target : targets) {
-        const Ref<ItemPickerView> offer = target.object->GetInParents<ItemPickerView>();
-        if (!offer || (best && offer->Item()->Rarity->Order <= bestRank)) continue;
+        const Ref<RaritySO> rarity = RarityOnOffer(*target.object);
+        if (!rarity || (best && rarity->Order <= bestRank)) continue;
         best = &target;
-        bestRank = offer->Item()->Rarity->Order;
+        bestRank = rarity->Order;
     }
-    if (!best) return TapFirstOf(driver, {"Pick/Offers/offer/Card", "Pick/Offers/offer[0]/Card", "Pick/Skip"});
+    if (!best) return TapFirstOf(driver, {"Pick/Skip"});
     driver.Tap(best->centre);
     return true;
 }
