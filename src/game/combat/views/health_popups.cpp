@@ -61,7 +61,8 @@ void HealthPopupSpawner::OnHit(float amount, bool isCrit) const {
 }
 
 void HealthPopupSpawner::OnHeal(float amount) const {
-    if (amount != 0) SpawnPopup(amount)->SetColor(_healColor);
+    // A perk that raises a rate heals by that fraction, which would read "0".
+    if (std::abs(amount) > 0.5f) SpawnPopup(amount)->SetColor(_healColor);
 }
 
 void HitPopupSpawner::Describe(Fields& f) {
