@@ -16,7 +16,7 @@
 #include "game/run/level_manager.h"
 #include "game/run/player.h"
 #include "game/run/view_manager.h"
-#include "play/play_test.h"
+#include "play/first_turn_test.h"
 #include "playtest/paths.h"
 #include "playtest/sight.h"
 
@@ -27,14 +27,8 @@ using Playtest::Find;
 using Playtest::Sight::GameState;
 using Playtest::Sight::State;
 
-/// The first turn of the first launch's run.
-class BattleDisplayTest : public PlayTest {
+class BattleDisplayTest : public FirstTurnTest {
 protected:
-    void SetUp() override {
-        Boot();
-        ASSERT_TRUE(WaitUntil(Playtest::Sight::IsSteering));
-    }
-
     static ViewManager& Views() { return *Singleton::Get<ViewManager>(); }
     static Enemy& FirstEnemy() { return *Playtest::Sight::Enemies().at(0)->Owner().Get<Enemy>(); }
     static float AlphaOf(std::string_view path) { return Find(path).Get<Group>()->alpha; }

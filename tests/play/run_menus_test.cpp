@@ -18,7 +18,7 @@
 #include "game/run/remote_config_loader.h"
 #include "game/run/view_manager.h"
 #include "game/run/wave_manager.h"
-#include "play/play_test.h"
+#include "play/first_turn_test.h"
 #include "playtest/paths.h"
 #include "playtest/sight.h"
 
@@ -29,14 +29,8 @@ using Playtest::Find;
 using Playtest::Sight::GameState;
 using Playtest::Sight::State;
 
-/// The first turn of the first launch's run.
-class RunMenusTest : public PlayTest {
+class RunMenusTest : public FirstTurnTest {
 protected:
-    void SetUp() override {
-        Boot();
-        ASSERT_TRUE(WaitUntil(Playtest::Sight::IsSteering));
-    }
-
     void WatchVideo(std::string_view button) {
         Tap(button);
         game->Wait(4);

@@ -10,6 +10,9 @@ void RaritySO::Describe(Fields& f) {
     f("LocalizationKey", LocalizationKey);
     f("Color", Color);
     f("Backgrounds", Backgrounds);
+    for (const std::string use : {"item", "Card", "Card-Small", "Collection"}) {
+        if (!Backgrounds.Contains(use)) f.Error("Backgrounds", "there is no background '" + use + "'");
+    }
 }
 
 std::string RaritySO::LocalizedNameColored() const { return Colored(LocalizedName(), Color); }

@@ -87,7 +87,7 @@ void FightWave::Begin() {
     _battleIndex = 0;
     Views().FightSteps->Initialize(Count(Wave().FightMode.Battles));
     Views().FightSteps->FillUp(1, StepFillSeconds);
-    (manager->IsLastWave() ? _bossMusic : _music)->Play();
+    StartMusic();
     _minigame->Initialize();
     StartRoutine(RoomEnterSequence());
 }
@@ -216,10 +216,13 @@ Routine FightWave::DelayFailure() {
 
 void FightWave::OnRevive() {
     ResumeManager::SetCanResume(true);
+    StartMusic();
     _endOfTurn.Stop();
     StartBattle();
     if (_phase == Phase::Fighting) _nextRound = StartRoutine(DelayRound(ReviveDelay));
 }
+
+void FightWave::StartMusic() { (manager->IsLastWave() ? _bossMusic : _music)->Play(); }
 
 bool FightWave::IsLastBattle() const { return _battleIndex >= Count(Wave().FightMode.Battles); }
 

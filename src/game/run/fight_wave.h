@@ -54,6 +54,7 @@ private:
     void Defeat();
     Routine DelayFailure();
 
+    void StartMusic();
     bool IsLastBattle() const;
 
     Ref<Minigame> _minigame;
