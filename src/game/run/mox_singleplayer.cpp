@@ -46,6 +46,7 @@ void FillPerkPool() { Singleton::Get<PerkSystem>()->SetDropables(SelectedHero().
 void MoxSingleplayer::Describe(Fields& f) {
     f("spawnPoint", _spawnPoint);
     f("perkLevelSaver", _perkLevelSaver);
+    f("onRevived", onRevived);
 }
 
 void MoxSingleplayer::OnWake() {
