@@ -18,6 +18,7 @@
 #include "framework/tools/singleton.h"
 #include "framework/views/popup_manager.h"
 #include "game/run/remote_config_loader.h"
+#include "game/shop/offers/offer_manager.h"
 #include "services/local/local_provider.h"
 
 namespace Korvane {
@@ -65,6 +66,7 @@ Game::Game(const GameOptions& options) {
 
     LoadData(options);
     OpenSaves(options.saveFolder.empty() ? UsersSaveFolder() : options.saveFolder);
+    OfferManager::Initialize();
     Services::Sdk().Initialize();
 
     if (options.scene != GameOptions().scene) RemoteConfigLoader::FetchRecords();

@@ -8,6 +8,7 @@ namespace Korvane {
 void RegisterEconomy(Types& types);
 void RegisterAnalytics(Types& types);
 void RegisterShop(Types& types);
+void RegisterOffers(Types& types);
 void RegisterClaw(Types& types);
 void RegisterCombat(Types& types);
 void RegisterEffects(Types& types);
@@ -21,6 +22,7 @@ void RegisterGame(Types& types) {
     RegisterEconomy(types);
     RegisterAnalytics(types);
     RegisterShop(types);
+    RegisterOffers(types);
     RegisterClaw(types);
     RegisterCombat(types);
     RegisterEffects(types);

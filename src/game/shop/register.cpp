@@ -5,7 +5,13 @@
 #include "game/shop/limited_rv.h"
 #include "game/shop/main_story_reward_steps.h"
 #include "game/shop/realtime_reward.h"
+#include "game/shop/iap_button.h"
+#include "game/shop/iap_restore.h"
+#include "game/shop/plexaro_iap.h"
 #include "game/shop/rv_button.h"
+#include "game/shop/shop_reward.h"
+#include "game/shop/views/hero_for_sale.h"
+#include "game/shop/views/menu_shop.h"
 #include "game/shop/views/chest_view.h"
 #include "game/shop/views/daily_free_gift_view.h"
 #include "game/shop/views/reward_step_view.h"
@@ -17,11 +23,27 @@ namespace Korvane {
 
 namespace {
 
-void RegisterChests(Types& types) {
+void RegisterPurchases(Types& types) {
+    types.Add<IAPSettings>();
+    types.Add<PlexaroIAP>().Order(-1);
+    types.Add<IAPButton>();
+    types.Add<IAPRestore>();
     types.Add<GDPRButton>();
-    types.Add<LimitedRV>();
     types.Add<RVButton>();
+    types.Add<LimitedRV>();
 
+    types.Add<IAPReward>();
+    types.Add<PaidReward>();
+    types.Add<RvReward>();
+    types.Operation("ShopReward.OnPurchaseUpdate", &ShopReward::OnPurchaseUpdate);
+    types.Operation("ShopReward.Claim", &ShopReward::Claim);
+    types.Operation("ShopReward.SetSubplacement", &ShopReward::SetSubplacement);
+
+    types.Add<MenuShop>();
+    types.Add<HeroForSale>();
+}
+
+void RegisterChests(Types& types) {
     types.Add<ChestSO>();
     types.Add<RewardDrop>();
     types.Add<ChestManager>();
@@ -54,6 +76,7 @@ void RegisterRewardTrack(Types& types) {
 }  // namespace
 
 void RegisterShop(Types& types) {
+    RegisterPurchases(types);
     RegisterChests(types);
     RegisterGifts(types);
     RegisterRewardTrack(types);

@@ -7,6 +7,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/economy/views/reward_view.h"
 #include "game/shop/iap_button.h"
+#include "game/shop/offers/reward_cards.h"
 #include "game/shop/shop_reward.h"
 
 namespace Korvane {
@@ -70,8 +71,8 @@ void OfferPopup::Initialize(const Ref<Offer>& offer) {
 }
 
 void OfferPopup::InitializeRewardViews(const Offer& offer) {
-    ShowRewards(offer.Settings->Rewards, _viewPrefab, *_rewards->Content(), _rewardViews);
-    _rewards->SetNormalizedPosition({0, 1});
+    ShowRewards(offer.Settings->Rewards, _viewPrefab, _rewards->Content(), _rewardViews);
+    _rewards->SetVerticalPosition(1);
 }
 
 void OfferPopup::OnPurchase(bool succeed) {

@@ -1,5 +1,6 @@
 #include "game/shop/offers/special_offer.h"
 
+#include "engine/core/collections.h"
 #include "game/shop/iap_settings.h"
 #include "game/shop/offers/special_offer_manager.h"
 #include "game/shop/offers/special_offer_views.h"

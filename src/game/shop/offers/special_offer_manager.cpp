@@ -13,6 +13,7 @@
 #include "game/run/remote_config_loader.h"
 #include "game/shop/iap_settings.h"
 #include "game/shop/offers/special_offer_views.h"
+#include "game/shop/views/menu_shop.h"
 
 namespace Korvane {
 
@@ -98,6 +99,7 @@ void SpecialOfferManager::OnPurchase(const SpecialOffer& offer) {
     SaveData();
     const bool isCheap = _cheapOffers.Offers[offer.Chapter - 1].get() == &offer;
     (isCheap ? _cheapOffers : _expensiveOffers).SetupPopup(NewestLevel());
+    if (const auto shop = _caroussel->GetInParents<MenuShop>()) shop->UpdateCategory(MenuShop::Category::ChapterOffer);
 }
 
 void SpecialOfferManager::OnApplicationPause(bool paused) {
