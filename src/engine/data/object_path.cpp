@@ -37,9 +37,10 @@ SceneObject* FindUnique(SceneObject& root, std::string_view name, const DataNode
 
 SceneObject* FollowPath(SceneObject& owner, std::string_view path, const DataNode::File& file) {
     if (path.starts_with('.')) return owner.Find(path);
+    SceneObject* start = FileRoot(&owner, path.starts_with('/') ? nullptr : file);
+    if (path.starts_with("/$")) path.remove_prefix(1);
     const size_t slash = path.find('/');
     const std::string_view rest = slash == std::string_view::npos ? "." : path.substr(slash + 1);
-    SceneObject* start = FileRoot(&owner, path.starts_with('/') ? nullptr : file);
     if (path.starts_with('$')) {
         const std::string_view name = path.substr(0, slash).substr(1);
         if (!name.empty()) start = FindUnique(*start, name, file);

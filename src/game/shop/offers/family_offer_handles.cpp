@@ -36,7 +36,8 @@ void AlternativeFamilyOfferHandle::Initialize(FamilyOffer& family) {
     if (family.Cooldown->IsComplete()) return AddOffer(family);
     const std::vector<Ref<IAPSettings>> rotation = Rotation(family);
     const int index = Index(Count(rotation));
-    if (index >= 0 && rotation[index]->Offer->Status != Claimed) OffersToDisplay.push_back(rotation[index]->Offer.get());
+    if (index >= 0 && rotation[index]->Offer->Status != Claimed)
+        OffersToDisplay.push_back(rotation[index]->Offer.get());
 }
 
 void AlternativeFamilyOfferHandle::OnOfferExpire(FamilyOffer& family) {

@@ -45,7 +45,8 @@ std::vector<OfferManager::Serializer>& OfferManager::Entries() { return PerGame<
 OfferManager::Serializer& OfferManager::EntryOf(const Offer& offer) {
     const std::string& productId = offer.Settings->ProductId;
     const auto found = std::ranges::find(Entries(), productId, &Serializer::Name);
-    return found != Entries().end() ? *found : Entries().emplace_back(Serializer{productId, offer.Status, offer.BuyCount});
+    return found != Entries().end() ? *found
+                                    : Entries().emplace_back(Serializer{productId, offer.Status, offer.BuyCount});
 }
 
 }  // namespace Korvane

@@ -51,8 +51,8 @@ void Track::SaveData() const {
 }
 
 bool Track::SetupPopup(int level) {
-    const auto best =
-        std::find_if(Offers.rbegin(), Offers.rend(), [level](const auto& offer) { return offer->IsAvailableAt(level); });
+    const auto best = std::find_if(Offers.rbegin(), Offers.rend(),
+                                   [level](const auto& offer) { return offer->IsAvailableAt(level); });
     IsPopupSetup = best != Offers.rend();
     if (IsPopupSetup) ViewPopup->Initialize(**best);
     Button->Owner().SetActive(IsPopupSetup);
@@ -78,7 +78,8 @@ void SpecialOfferManager::Describe(Fields& f) {
 }
 
 void SpecialOfferManager::OnLoaded(Fields& f) {
-    if (_cheapOffers.Settings.size() != _unlockLevels.size() || _expensiveOffers.Settings.size() != _unlockLevels.size())
+    if (_cheapOffers.Settings.size() != _unlockLevels.size() ||
+        _expensiveOffers.Settings.size() != _unlockLevels.size())
         f.Error("unlockLevels", "each track must have one product for each unlock level");
 }
 

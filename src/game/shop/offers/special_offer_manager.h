@@ -16,7 +16,8 @@ namespace Korvane {
 class Notif;
 class SpecialOfferPopup;
 
-/// Sells a cheap and an expensive offer for each chapter, and opens a popup of theirs at start and now and then at home.
+/// Sells a cheap and an expensive offer for each chapter, and opens a popup of theirs at start and now and then at
+/// home.
 class SpecialOfferManager final : public Component {
 public:
     /// One track: a product for each unlock level, and the button and popup that advertise the best one on sale.
