@@ -15,6 +15,7 @@ void RegisterEffects(Types& types);
 void RegisterHud(Types& types);
 void RegisterMenus(Types& types);
 void RegisterHeroes(Types& types);
+void RegisterEquipment(Types& types);
 void RegisterPerks(Types& types);
 void RegisterRun(Types& types);
 
@@ -29,6 +30,7 @@ void RegisterGame(Types& types) {
     RegisterHud(types);
     RegisterMenus(types);
     RegisterHeroes(types);
+    RegisterEquipment(types);
     RegisterPerks(types);
     RegisterRun(types);
 }

@@ -1,11 +1,15 @@
 #include "game/run/player.h"
 
+#include "engine/prefs/prefs.h"
 #include "engine/scene/pool.h"
 #include "framework/tools/singleton.h"
 #include "game/claw/item_manager.h"
 #include "game/combat/character.h"
 #include "game/combat/fight_manager.h"
 #include "game/combat/hero.h"
+#include "game/equipment/equipment_behaviours.h"
+#include "game/equipment/equipment_manager.h"
+#include "game/equipment/equipment_profile.h"
 #include "game/heroes/hero_so.h"
 #include "game/heroes/hero_system.h"
 #include "game/perks/perk_system.h"
@@ -14,9 +18,14 @@
 
 namespace Korvane {
 
+Player::Player() = default;
+Player::~Player() = default;
+
 void Player::OnWake() {
     Singleton::Set(this);
     OnHeroChanged();
+    LoadEquipmentData();
+    EquipmentManager::Initialize(*EquipmentProfile);
 
     _perkData.WaveManager = Singleton::Get<WaveManager>();
     _perkData.FightManager = Singleton::Get<FightManager>();
@@ -35,6 +44,7 @@ void Player::OnHeroChanged() { UpdateHeroStats(*Singleton::Get<HeroSystem>()->Cu
 
 void Player::UpdateHeroStats(const Korvane::Stats& heroStats) {
     Stats = heroStats;
+    if (EquipmentProfile) EquipmentProfile->Apply();
     onStatChanged.Raise();
 }
 
@@ -47,8 +57,36 @@ Ref<Hero> Player::SpawnHero(const HeroSO& heroSO, const SceneObject& point) {
     Character()->Initialize(GetStatsWithTalentTree());
 
     _perkData.Character = Character();
+    _equipmentData->SetCharacter(Character());
     Singleton::Get<PerkSystem>()->ApplyPerksTo(_perkData);
     return Hero;
+}
+
+void Player::LoadEquipmentData() {
+    _equipmentData = std::make_unique<PlayerEquipmentData>(this);
+    EquipmentProfile = Korvane::EquipmentProfile::FromJson(Prefs::GetString(EQUIPMENT_KEY), _equipmentData.get());
+    if (!EquipmentProfile) EquipmentProfile = std::make_unique<Korvane::EquipmentProfile>(_equipmentData.get());
+    // Saved at the end of any frame in which it changed too, so that a crash loses nothing.
+    EquipmentProfile->onInventoryChanged.Add(this, &Player::OnEquipmentChanged);
+    Prefs::onCommitting().Add(this, &Player::SaveIfChanged);
+}
+
+void Player::Save() {
+    if (EquipmentProfile) Prefs::SetString(EQUIPMENT_KEY, EquipmentProfile->ToJson());
+    _equipmentChanged = false;
+}
+
+void Player::SaveIfChanged() {
+    if (_equipmentChanged) Save();
+}
+
+void Player::OnApplicationPause(bool paused) {
+    if (paused) Save();
+}
+
+void Player::OnDestroy() {
+    Prefs::onCommitting().RemoveAll(this);
+    Save();
 }
 
 void Player::DespawnHero() {
