@@ -11,6 +11,7 @@
 #include "game/economy/reward_manager.h"
 #include "game/run/player.h"
 #include "support/scene_test.h"
+#include "support/temp_folder.h"
 
 using namespace Korvane;
 
@@ -19,6 +20,13 @@ namespace {
 /// The game's equipment on a player whose hero has 100 health and multipliers of 1.
 class EquipmentTest : public SceneTest {
 protected:
+    /// Kills the game, and starts it again on the same save.
+    void Relaunch() {
+        Restart();
+        ASSERT_TRUE(Prefs::Open(_saves.Path()));
+        Load();
+    }
+
     void Load(bool slotLeveling = true) {
         LoadScene(fmt::format(R"(
 Rarities: managers/rarities
@@ -53,6 +61,9 @@ Run: {{Player: {{}}}}
         Data<CurrencySO>("currencies/gold")->Add(gold);
         Data<CurrencySO>("equipment/fragments/weapon")->Add(fragments);
     }
+
+private:
+    TempFolder _saves;
 };
 
 TEST_F(EquipmentTest, StatsFollowRarityAndLevelInSinglePrecision) {
@@ -152,8 +163,8 @@ TEST_F(EquipmentTest, QuickUpgradePaysLevelByLevelAndStopsAtTheCap) {
     }
 }
 
-TEST_F(EquipmentTest, TheProfileSurvivesASaveAndReadsBadRecordsSafely) {
-    Load();
+TEST_F(EquipmentTest, TheProfileSurvivesAKillAndReadsBadRecordsSafely) {
+    Relaunch();
     EquipmentPtr club = Own("weapon/oak_club");
     Profile().Equip(club);
     Own("armor/chain_mail", "uncommon");
@@ -164,8 +175,8 @@ TEST_F(EquipmentTest, TheProfileSurvivesASaveAndReadsBadRecordsSafely) {
     EXPECT_THAT(saved, testing::HasSubstr(R"({"Level":1,"LevelCap":120,"Content":{"Id":"","Data":""}})"));
     EXPECT_THAT(saved, testing::EndsWith(R"("Inventory":[{"Id":"chain_mail","Data":"{\"Rarity\":\"Uncommon\",\"Level\":1}"}]})"));
 
-    Restart();
-    Load();
+    Relaunch();
+    ASSERT_TRUE(Profile().Slots[0].Content());
     EXPECT_EQ(Profile().Slots[0].Content()->EquipmentSettings.Id, "oak_club");
     EXPECT_FLOAT_EQ(Damage(), 1.05f);
     EXPECT_EQ(Profile().Inventory.size(), 1u);
@@ -175,17 +186,20 @@ TEST_F(EquipmentTest, TheProfileSurvivesASaveAndReadsBadRecordsSafely) {
     Prefs::SetString("EQUIPMENTS", R"({"Slots":[{"Level":3,"LevelCap":10,"Content":{"Id":"oak_club","Data":"{\"Rarity\":\"Mythic\",\"Level\":3}"}},)"
                                    R"({"Level":2,"LevelCap":20,"Content":null}],)"
                                    R"("Inventory":[{"Id":"chain_mail","Data":"nonsense"},{"Id":"gone","Data":""}]})");
-    Restart();
-    Load();
+    Prefs::Commit();
+    Relaunch();
     const std::string warnings = fmt::format("{}", fmt::join(log.TakeWarnings(), "\n"));
     for (const char* cause : {"Mythic", "nonsense", "gone"}) EXPECT_THAT(warnings, testing::HasSubstr(cause));
     const EquipmentPtr& worn = Profile().Slots[0].Content();
+    ASSERT_TRUE(worn);
     EXPECT_EQ(worn->Rarity, Rarity("common"));
     EXPECT_EQ(worn->Level, 3);
     EXPECT_TRUE(Profile().Slots[1].IsEmpty());
     EXPECT_EQ(Profile().Slots[1].Level, 2);
     ASSERT_EQ(Profile().Inventory.size(), 1u);
-    EXPECT_EQ((*Profile().Inventory.begin())->Level, 1);
+    // A fresh piece of its design, raised to its slot's level.
+    EXPECT_EQ((*Profile().Inventory.begin())->Rarity, Rarity("uncommon"));
+    EXPECT_EQ((*Profile().Inventory.begin())->Level, 2);
 }
 
 TEST_F(EquipmentTest, MergeAllMergesEachListedPieceOnceWornOnesFirst) {
