@@ -1,0 +1,167 @@
+#include "engine/core/per_game.h"
+#include "engine/data/catalog.h"
+#include "engine/prefs/prefs.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "framework/rarity/rarity_so.h"
+#include "framework/tools/singleton.h"
+#include "game/combat/character.h"
+#include "game/economy/currency_so.h"
+#include "game/economy/reward_manager.h"
+#include "game/equipment/equipment_manager.h"
+#include "game/equipment/equipment_profile.h"
+#include "game/equipment/equipment_rewards.h"
+#include "game/equipment/views/equipment_menu.h"
+#include "game/equipment/views/equipment_views.h"
+#include "game/combat/health.h"
+#include "game/run/player.h"
+#include "play/play_test.h"
+#include "playtest/paths.h"
+#include "playtest/sight.h"
+
+namespace Korvane {
+namespace {
+
+namespace Sight = Playtest::Sight;
+
+template <class T>
+Ref<T> Data(const std::string& name) {
+    return PerGame<Catalog>().Get<T>(name);
+}
+
+EquipmentProfile& Profile() { return *EquipmentManager::Profile(); }
+SceneObject& Page() { return *PerGame<Scene>().Root().Find("Canvas/Screens/EquipmentPage"); }
+EquipmentMenu& Menu() { return *Page().Find("EquipmentMenu")->Get<EquipmentMenu>(); }
+const EquipmentSlot& SlotOf(const std::string& type) {
+    return *Profile().Slot(*Data<EquipmentTypeSO>("equipment/types/" + type));
+}
+
+/// The equipment page in the real game, shown as the home screen will show it.
+class EquipmentPlayTest : public PlayTest {
+protected:
+    void Launch() {
+        EditSaves([] { Prefs::SetBool("IS_MOXA_FIRST_LAUNCH", false); });
+        Boot();
+        game->Wait(1);
+        ASSERT_EQ(Command("state")["state"], "Home");
+    }
+
+    void ShowPage(bool shown = true) {
+        Page().SetActive(shown);
+        game->Wait(0.5);
+    }
+
+    /// What chests and rewards hand out, through the reward pipeline.
+    static void Find(const std::string& design, const std::string& rarity, int count = 1) {
+        RewardList rewards;
+        for (int i = 0; i < count; ++i) {
+            rewards.push_back(std::make_shared<EquipmentReward>(Data<EquipmentSO>("equipment/" + design),
+                                                                Data<RaritySO>("rarities/" + rarity)));
+        }
+        RewardManager::Claim(rewards);
+    }
+
+    /// Taps the page's card of the first piece of that design, worn or not.
+    void TapCard(const std::string& id) {
+        std::vector<Ref<SelectableEquipmentView>> views = Menu().SlotViews();
+        for (const auto& owned : Menu().GetInventoryViews()) views.push_back(owned);
+        for (const auto& view : views) {
+            if (view->Equipment()->EquipmentSettings.Id != id) continue;
+            Tap(Playtest::PathOf(view->Owner()));
+            game->Wait(0.6);
+            return;
+        }
+        ADD_FAILURE() << "no card of " << id;
+    }
+
+    void Shot(const std::string& name) { game->Shot(testing::TempDir() + "equipment_" + name + ".png"); }
+};
+
+TEST_F(EquipmentPlayTest, EquipUpgradeAndMergeSurviveAKillAndShowInTheNextFight) {
+    Launch();
+    ShowPage();
+    Shot("empty");
+
+    Find("weapon/oak_club", "common", 3);
+    Find("armor/leather_vest", "common");
+    Find("ring/vine_loop", "common", 3);
+    Data<CurrencySO>("currencies/gold")->Add(5000);
+    Data<CurrencySO>("equipment/fragments/weapon")->Add(100);
+    game->Wait(0.5);
+    Shot("part_full");
+
+    // Equipping by hand: the card, then its popup's button.
+    TapCard("oak_club");
+    ASSERT_TRUE(IsShown("Popups/Equipment"));
+    Tap("Equipment/Frame/Content/Actions/Equip");
+    game->Wait(0.6);
+    ASSERT_TRUE(SlotOf("weapon").Content());
+    TapCard("leather_vest");
+    Tap("Equipment/Frame/Content/Actions/Equip");
+    game->Wait(0.6);
+
+    // A quick upgrade of the worn club, as far as the gold and fragments go.
+    TapCard("oak_club");
+    Shot("worn_popup");
+    ASSERT_TRUE(IsShown("Actions/QuickUpgrade"));
+    Tap("Actions/QuickUpgrade");
+    game->Wait(1);
+    const int level = SlotOf("weapon").Level;
+    EXPECT_GT(level, 1);
+    EXPECT_EQ(SlotOf("weapon").Content()->Level, level);
+    Tap("Equipment/Frame/Close");
+    game->Wait(0.6);
+
+    // A merge by hand: the worn club takes the two others.
+    Tap("EquipmentMenu/Merge");
+    game->Wait(0.6);
+    ASSERT_TRUE(IsShown("MergeScreen"));
+    Shot("merge");
+    TapCard("oak_club");
+    EXPECT_TRUE(IsShown("MergeScreen/Inputs"));
+    std::vector<Ref<SelectableEquipmentView>> clubs;
+    for (const auto& view : Menu().GetInventoryViews()) {
+        if (view->Equipment()->EquipmentSettings.Id == "oak_club") clubs.push_back(view);
+    }
+    ASSERT_EQ(clubs.size(), 2u);
+    for (const auto& club : clubs) {
+        Tap(Playtest::PathOf(club->Owner()));
+        game->Wait(0.4);
+    }
+    Shot("merge_chosen");
+    Tap("MergeScreen/Merge");
+    game->Wait(0.6);
+    EXPECT_EQ(SlotOf("weapon").Content()->Rarity, Data<RaritySO>("rarities/uncommon"));
+    EXPECT_TRUE(IsShown("MergedPopup"));
+    Shot("merged");
+    Tap("MergedPopup/Frame/Close");
+    game->Wait(0.6);
+
+    // Merge-all takes the three rings: one target and two inputs.
+    Tap("MergeScreen/MergeAll");
+    game->Wait(0.6);
+    EXPECT_TRUE(IsShown("MergesPopup"));
+    Tap("MergesPopup/Continue");
+    game->Wait(0.6);
+    ASSERT_EQ(Profile().GetEquipmentByType(*Data<EquipmentTypeSO>("equipment/types/ring")).size(), 1u);
+    Tap("MergeScreen/Close");
+    game->Wait(0.6);
+    Shot("after_merges");
+
+    const float damage = Singleton::Get<Player>()->Stats[StatType::DamageMultiplier];
+    Kill();
+
+    Launch();
+    EXPECT_EQ(SlotOf("weapon").Level, level);
+    EXPECT_EQ(SlotOf("weapon").Content()->Rarity, Data<RaritySO>("rarities/uncommon"));
+    ASSERT_TRUE(SlotOf("armor").Content());
+    Tap("Home/Play");
+    ASSERT_TRUE(WaitUntil([] { return Sight::Hero() != nullptr; }));
+    // The vest adds 6% to the knight's 60 health, the club its damage.
+    EXPECT_NEAR(Sight::Hero()->Health->MaxValue(), 63.6f, 0.5f);
+    EXPECT_FLOAT_EQ(Sight::Hero()->Stats[StatType::DamageMultiplier], damage);
+    EXPECT_GT(damage, 1.05f);
+}
+
+}  // namespace
+}  // namespace Korvane
