@@ -36,7 +36,8 @@ void Equipment::SetRarity(Ref<RaritySO> rarity) {
 
 std::vector<CurrencyPrice> Equipment::UpgradePrice(int level) const {
     std::vector<CurrencyPrice> prices;
-    for (const CurrencyPriceScaling& scaling : Type().UpgradePricesScaling) prices.push_back(scaling.GetPrice(level - 1));
+    for (const CurrencyPriceScaling& scaling : Type().UpgradePricesScaling)
+        prices.push_back(scaling.GetPrice(level - 1));
     return prices;
 }
 

@@ -66,9 +66,13 @@ void EquipmentManager::InitializeProfile(EquipmentProfile& profile) {
 
 Ref<EquipmentProfile> EquipmentManager::Profile() { return Singleton::Get<EquipmentManager>()->_profile; }
 
-const std::vector<Ref<EquipmentTypeSO>>& EquipmentManager::Slots() { return Singleton::Get<EquipmentManager>()->SlotTypes; }
+const std::vector<Ref<EquipmentTypeSO>>& EquipmentManager::Slots() {
+    return Singleton::Get<EquipmentManager>()->SlotTypes;
+}
 
-Ref<EquipmentSO> EquipmentManager::Get(std::string_view id) { return Singleton::Get<EquipmentManager>()->GetEquipment(id); }
+Ref<EquipmentSO> EquipmentManager::Get(std::string_view id) {
+    return Singleton::Get<EquipmentManager>()->GetEquipment(id);
+}
 
 void EquipmentManager::Open(const EquipmentPtr& equipment, int options) {
     Singleton::Get<EquipmentManager>()->_popup->Open(equipment, options);
@@ -78,6 +82,8 @@ void EquipmentManager::OpenMenu() { Singleton::Get<EquipmentManager>()->_menu->S
 
 void EquipmentManager::CloseMenu() { Singleton::Get<EquipmentManager>()->_menu->SetActive(false); }
 
-void EquipmentManager::Initialize(EquipmentProfile& profile) { Singleton::Get<EquipmentManager>()->InitializeProfile(profile); }
+void EquipmentManager::Initialize(EquipmentProfile& profile) {
+    Singleton::Get<EquipmentManager>()->InitializeProfile(profile);
+}
 
 }  // namespace Korvane

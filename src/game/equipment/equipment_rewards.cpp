@@ -31,7 +31,9 @@ std::shared_ptr<Reward> EquipmentReward::Clone() const {
 
 RandomEquipmentReward::RandomEquipmentReward(std::vector<Ref<EquipmentSO>> equipments, Ref<EquipmentTypeSO> type,
                                              Ref<RaritySO> rarity, Sprite iconOverride)
-    : Reward(iconOverride ? iconOverride : type->Icon), Equipments(std::move(equipments)), Type(type),
+    : Reward(iconOverride ? iconOverride : type->Icon),
+      Equipments(std::move(equipments)),
+      Type(type),
       _rarity(rarity) {}
 
 void RandomEquipmentReward::Describe(Fields& f) {
@@ -69,7 +71,9 @@ void FragmentReward::AddReward(RewardManager& manager) {
     for (const auto& share : DistributeAmount(_amount, fragments.Values())) share->AddReward(manager);
 }
 
-std::shared_ptr<Reward> FragmentReward::Clone() const { return std::make_shared<FragmentReward>(_iconOverride, _amount); }
+std::shared_ptr<Reward> FragmentReward::Clone() const {
+    return std::make_shared<FragmentReward>(_iconOverride, _amount);
+}
 
 void EquipmentDropEntry::Describe(Fields& f) {
     f("Rarity", Rarity);

@@ -5,11 +5,19 @@
 #include "engine/prefs/prefs.h"
 #include "framework/rarity/rarity_so.h"
 #include "game/economy/currency_so.h"
+#include "game/economy/reward_manager.h"
 #include "game/equipment/equipment_behaviours.h"
 #include "game/equipment/equipment_manager.h"
 #include "game/equipment/equipment_rewards.h"
-#include "game/economy/reward_manager.h"
+#include "game/combat/character.h"
+#include "game/combat/fight_manager.h"
+#include "game/combat/health.h"
+#include "game/combat/hero.h"
+#include "game/effects/effect.h"
+#include "game/effects/effectable.h"
+#include "game/heroes/hero_so.h"
 #include "game/run/player.h"
+#include "game/run/turn_manager.h"
 #include "support/scene_test.h"
 #include "support/temp_folder.h"
 
@@ -36,7 +44,10 @@ Popup: popups/reward
 Heroes: managers/heroes
 Perks: managers/perks
 Equipment: {{extends: equipment/manager, EquipmentManager: {{SlotLeveling: {}}}}}
+Turns: managers/turns
+Fight: managers/fight
 Run: {{Player: {{}}}}
+Spawn: {{}}
 )",
                               slotLeveling));
         for (const auto& currency : Currencies()) currency->Consume(currency->Amount());
@@ -171,9 +182,13 @@ TEST_F(EquipmentTest, TheProfileSurvivesAKillAndReadsBadRecordsSafely) {
     Frames();
     // Saved at the end of the frame in which it changed.
     const std::string saved = Prefs::GetString("EQUIPMENTS");
-    EXPECT_THAT(saved, testing::StartsWith(R"({"Slots":[{"Level":1,"LevelCap":10,"Content":{"Id":"oak_club","Data":"{\"Rarity\":\"Common\",\"Level\":1}"}})"));
+    EXPECT_THAT(
+        saved,
+        testing::StartsWith(
+            R"({"Slots":[{"Level":1,"LevelCap":10,"Content":{"Id":"oak_club","Data":"{\"Rarity\":\"Common\",\"Level\":1}"}})"));
     EXPECT_THAT(saved, testing::HasSubstr(R"({"Level":1,"LevelCap":120,"Content":{"Id":"","Data":""}})"));
-    EXPECT_THAT(saved, testing::EndsWith(R"("Inventory":[{"Id":"chain_mail","Data":"{\"Rarity\":\"Uncommon\",\"Level\":1}"}]})"));
+    EXPECT_THAT(saved, testing::EndsWith(
+                           R"("Inventory":[{"Id":"chain_mail","Data":"{\"Rarity\":\"Uncommon\",\"Level\":1}"}]})"));
 
     Relaunch();
     ASSERT_TRUE(Profile().Slots[0].Content());
@@ -183,9 +198,11 @@ TEST_F(EquipmentTest, TheProfileSurvivesAKillAndReadsBadRecordsSafely) {
 
     // An unknown rarity keeps the design's, an unreadable piece is a fresh one, an unknown design is left out, and a
     // null content is an empty slot.
-    Prefs::SetString("EQUIPMENTS", R"({"Slots":[{"Level":3,"LevelCap":10,"Content":{"Id":"oak_club","Data":"{\"Rarity\":\"Mythic\",\"Level\":3}"}},)"
-                                   R"({"Level":2,"LevelCap":20,"Content":null}],)"
-                                   R"("Inventory":[{"Id":"chain_mail","Data":"nonsense"},{"Id":"gone","Data":""}]})");
+    Prefs::SetString(
+        "EQUIPMENTS",
+        R"({"Slots":[{"Level":3,"LevelCap":10,"Content":{"Id":"oak_club","Data":"{\"Rarity\":\"Mythic\",\"Level\":3}"}},)"
+        R"({"Level":2,"LevelCap":20,"Content":null}],)"
+        R"("Inventory":[{"Id":"chain_mail","Data":"nonsense"},{"Id":"gone","Data":""}]})");
     Prefs::Commit();
     Relaunch();
     const std::string warnings = fmt::format("{}", fmt::join(log.TakeWarnings(), "\n"));
@@ -249,13 +266,14 @@ TEST_F(EquipmentTest, RewardsGiveDesignsAndSpreadFragments) {
     EquipmentSlot& slot = *Profile().Slot(*Data<EquipmentTypeSO>("equipment/types/weapon"));
     slot.Level = 12;
     slot.LevelCap = 20;
-    RewardManager::Claim({std::make_shared<EquipmentReward>(Data<EquipmentSO>("equipment/weapon/oak_club"), Rarity("common"))});
+    RewardManager::Claim(
+        {std::make_shared<EquipmentReward>(Data<EquipmentSO>("equipment/weapon/oak_club"), Rarity("common"))});
     ASSERT_EQ(Profile().Inventory.size(), 1u);
     EXPECT_EQ((*Profile().Inventory.begin())->Level, 10);
 
-    const RewardList random = RewardManager::Claim({std::make_shared<RandomEquipmentReward>(
-        std::vector{Data<EquipmentSO>("equipment/ring/royal_ruby")}, Data<EquipmentTypeSO>("equipment/types/ring"),
-        Rarity("epic"))});
+    const RewardList random = RewardManager::Claim(
+        {std::make_shared<RandomEquipmentReward>(std::vector{Data<EquipmentSO>("equipment/ring/royal_ruby")},
+                                                 Data<EquipmentTypeSO>("equipment/types/ring"), Rarity("epic"))});
     ASSERT_EQ(random.size(), 1u);
     EXPECT_EQ(random[0]->Item(), Data<EquipmentSO>("equipment/ring/royal_ruby"));
     EXPECT_EQ(Profile().Inventory.size(), 2u);
@@ -268,6 +286,33 @@ TEST_F(EquipmentTest, RewardsGiveDesignsAndSpreadFragments) {
     }
     EXPECT_GE(total, 60);
     EXPECT_LE(total, 72);
+}
+
+TEST_F(EquipmentTest, SkillsActOnTheHeroOnlyAtItsOwnMoments) {
+    Load();
+    // The boots' rare skill adds half the block at the end of the hero's turns, the ring's epic one gives thorns.
+    Profile().Equip(Own("boots/trail_boot", "rare"));
+    Profile().Equip(Own("ring/vine_loop", "epic"));
+    const Ref<Korvane::Hero> hero = Hero().SpawnHero(*Data<HeroSO>("heroes/knight"), At("Spawn"));
+    Character& fighter = *hero->Character();
+    TurnManager& turns = At<TurnManager>("Turns");
+
+    fighter.Health->SetBlock(5);
+    turns.onTurnEnded.Raise(Ref<ITurnEntity>(hero.Get()));
+    EXPECT_EQ(fighter.Health->Block(), 8);
+    turns.onTurnStarted.Raise(Ref<ITurnEntity>(hero.Get()));
+    EXPECT_EQ(fighter.Health->Block(), 8);
+    fighter.Health->SetBlock(0);
+    turns.onTurnEnded.Raise(Ref<ITurnEntity>(hero.Get()));
+    EXPECT_EQ(fighter.Health->Block(), 0);
+
+    // After a change of hero the stats are rebuilt: a skill still acts once a battle.
+    Hero().UpdateHeroStats(*Data<HeroSO>("heroes/knight")->Stats);
+    Hero().SpawnHero(*Data<HeroSO>("heroes/knight"), At("Spawn"));
+    At<FightManager>("Fight").onBattleStart.Raise();
+    const Ref<Effect> thorns = hero->Character()->Effectable().Find("thorns");
+    ASSERT_TRUE(thorns);
+    EXPECT_EQ(thorns->Stack(), 1);
 }
 
 }  // namespace

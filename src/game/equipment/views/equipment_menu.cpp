@@ -136,11 +136,9 @@ void EquipmentMenu::OnEquip(SelectableEquipmentView& view) {
             Tweens::Kill(view.Root());
             Ref<SelectableEquipmentView> flying = view;
             Ref<SceneObject> target = *anchor;
-            Tweens::Move(view.Root(), anchor->Position(), FlySeconds)
-                .OnRealTime()
-                .OnComplete([this, flying, target] {
-                    if (flying && target) PlaceOnSlot(*flying, *target);
-                });
+            Tweens::Move(view.Root(), anchor->Position(), FlySeconds).OnRealTime().OnComplete([this, flying, target] {
+                if (flying && target) PlaceOnSlot(*flying, *target);
+            });
         } else {
             PlaceOnSlot(view, *anchor);
         }
@@ -264,14 +262,16 @@ void EquipmentMenu::OpenMergeMenu() {
 void EquipmentMenu::OnCloseMerge() {
     for (const Ref<SelectableEquipmentView>& view : _inventoryViews) {
         view->SetSelectable(true);
-        view->Initialize(view->Equipment(), [this](SelectableEquipmentView& selected) { OnEquipmentSelected(selected); });
+        view->Initialize(view->Equipment(),
+                         [this](SelectableEquipmentView& selected) { OnEquipmentSelected(selected); });
         view->SetEquippedActive(false);
         view->SetCanMergeActive(false);
         AddInInventory(*view);
     }
     for (const Ref<SelectableEquipmentView>& view : _slotsViews) {
         view->SetSelectable(true);
-        view->Initialize(view->Equipment(), [this](SelectableEquipmentView& selected) { OnEquipmentSelected(selected); });
+        view->Initialize(view->Equipment(),
+                         [this](SelectableEquipmentView& selected) { OnEquipmentSelected(selected); });
         view->SetEquippedActive(false);
         view->SetCanMergeActive(false);
         if (SceneObject* anchor = AnchorOf(*view->Equipment())) PlaceOnSlot(*view, *anchor);

@@ -111,7 +111,9 @@ void EquipmentPopup::SetQuality() {
     }
 }
 
-void EquipmentPopup::SetLevel() { _level->SetText(Translate("level_equipment", _equipment->Level, _equipment->LevelCap)); }
+void EquipmentPopup::SetLevel() {
+    _level->SetText(Translate("level_equipment", _equipment->Level, _equipment->LevelCap));
+}
 
 void EquipmentPopup::OnEquip() {
     _profile->Equip(_equipment);

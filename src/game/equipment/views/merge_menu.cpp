@@ -202,7 +202,9 @@ void MergeMenu::DisplayMergeInfos(const Equipment& target, const MergeData& rule
     for (int i = 0; i < Count(_inputsInfos); ++i) {
         const bool used = i < rule.Amount;
         _inputsInfos[i]->Owner().Parent()->SetActive(used);
-        if (used) _inputsInfos[i]->Initialize(std::make_shared<Equipment>(target.EquipmentSettings, target.Level, rule.Rarity));
+        if (used)
+            _inputsInfos[i]->Initialize(
+                std::make_shared<Equipment>(target.EquipmentSettings, target.Level, rule.Rarity));
     }
     _inputInfos->SetText(
         FillIn(FORMAT_REQUIREMENT, Translate("require"), rule.Amount, rule.Rarity->LocalizedNameColored(), designName));

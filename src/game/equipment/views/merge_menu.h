@@ -24,8 +24,10 @@ class SelectableEquipmentView;
 /// equipment page's views and hands them back when it closes.
 class MergeMenu final : public View {
 public:
-    static constexpr const char* FORMAT_LEVEL = "{0}: {1} <sprite=\"Polygon 53\" name=Arrow> <color=#00FF00>{2}</color>\n";
-    static constexpr const char* FORMAT_STAT = "{0}: {1}% <sprite=\"Polygon 53\" name=Arrow> <color=#00FF00>{2}%</color>\n";
+    static constexpr const char* FORMAT_LEVEL =
+        "{0}: {1} <sprite=\"Polygon 53\" name=Arrow> <color=#00FF00>{2}</color>\n";
+    static constexpr const char* FORMAT_STAT =
+        "{0}: {1}% <sprite=\"Polygon 53\" name=Arrow> <color=#00FF00>{2}%</color>\n";
     static constexpr const char* FORMAT_NAME = "{0} {1}\n<size=95%>\n{2}</size>";
     static constexpr const char* FORMAT_REQUIREMENT = "{0}: {1}x {2} {3}";
 
