@@ -4,17 +4,17 @@
 
 #include "engine/prefs/prefs.h"
 #include "framework/rarity/rarity_so.h"
-#include "game/economy/currency_so.h"
-#include "game/economy/reward_manager.h"
-#include "game/equipment/equipment_behaviours.h"
-#include "game/equipment/equipment_manager.h"
-#include "game/equipment/equipment_rewards.h"
 #include "game/combat/character.h"
 #include "game/combat/fight_manager.h"
 #include "game/combat/health.h"
 #include "game/combat/hero.h"
+#include "game/economy/currency_so.h"
+#include "game/economy/reward_manager.h"
 #include "game/effects/effect.h"
 #include "game/effects/effectable.h"
+#include "game/equipment/equipment_behaviours.h"
+#include "game/equipment/equipment_manager.h"
+#include "game/equipment/equipment_rewards.h"
 #include "game/heroes/hero_so.h"
 #include "game/run/player.h"
 #include "game/run/turn_manager.h"
@@ -44,6 +44,7 @@ Popup: popups/reward
 Heroes: managers/heroes
 Perks: managers/perks
 Equipment: {{extends: equipment/manager, EquipmentManager: {{SlotLeveling: {}}}}}
+States: {{GameStateMachine: {{}}}}
 Turns: managers/turns
 Fight: managers/fight
 Run: {{Player: {{}}}}
@@ -307,7 +308,7 @@ TEST_F(EquipmentTest, SkillsActOnTheHeroOnlyAtItsOwnMoments) {
     EXPECT_EQ(fighter.Health->Block(), 0);
 
     // After a change of hero the stats are rebuilt: a skill still acts once a battle.
-    Hero().UpdateHeroStats(*Data<HeroSO>("heroes/knight")->Stats);
+    Hero().UpdateHeroStats(Data<HeroSO>("heroes/knight")->Stats);
     Hero().SpawnHero(*Data<HeroSO>("heroes/knight"), At("Spawn"));
     At<FightManager>("Fight").onBattleStart.Raise();
     const Ref<Effect> thorns = hero->Character()->Effectable().Find("thorns");
