@@ -212,8 +212,8 @@ void DebugMode::CreateStringDropdown(const std::string& label, const std::vector
                                      std::function<void(const std::string&)> callback) {
     std::string key = "Selected_" + label;
     std::ranges::replace(key, ' ', '_');
-    const Ref<Dropdown> dropdown = AddDropdown(label, options, key, [options, callback = std::move(callback)](int index) {
-        Call(callback, options[index]);
+    const Ref<Dropdown> dropdown = AddDropdown(label, options, key, [callback = std::move(callback)](const Dropdown& chosen) {
+        Call(callback, chosen.Options()[chosen.Value()]);
     });
     // It spans the row, over the cell beside it.
     LayoutItem* item = dropdown->Owner().Get<LayoutItem>();
@@ -223,7 +223,7 @@ void DebugMode::CreateStringDropdown(const std::string& label, const std::vector
 }
 
 Ref<Dropdown> DebugMode::AddDropdown(const std::string& label, const std::vector<std::string>& options,
-                                     const std::string& key, std::function<void(int)> onChosen) {
+                                     const std::string& key, std::function<void(const Dropdown&)> onChosen) {
     const Ref<Dropdown> dropdown = Instantiate(_dropdown, &_gridLayout->Owner());
     dropdown->Owner().SetName(label);
     if (const Ref<SceneObject> caption = dropdown->Owner().Find("Label")) {
@@ -238,9 +238,9 @@ Ref<Dropdown> DebugMode::AddDropdown(const std::string& label, const std::vector
             Log::Warning("ignoring {} = {}, which is no choice of {}", key, *saved, label);
         }
     }
-    dropdown->onValueChanged.Add(this, [key, onChosen = std::move(onChosen)](int index) {
+    dropdown->onValueChanged.Add(dropdown.Get(), [dropdown = dropdown.Get(), key, onChosen = std::move(onChosen)](int index) {
         Prefs::SetInt(key, index);
-        Call(onChosen, index);
+        Call(onChosen, *dropdown);
     });
     return dropdown;
 }

@@ -9,11 +9,11 @@
 #include "engine/core/check.h"
 #include "engine/core/enum_names.h"
 #include "engine/scene/component.h"
+#include "engine/ui/dropdown.h"
 #include "framework/korvane.h"
 
 namespace Engine {
 class Button;
-class Dropdown;
 class GridLayout;
 class InputField;
 class Label;
@@ -88,8 +88,8 @@ public:
         const EnumTable& table = EnumNames(Enum{});
         std::vector<std::string> names(table.names.begin(), table.names.end());
         AddDropdown(label, names, "Selected_" + TypeName(typeid(Enum)),
-                    [values = table.values, callback = std::move(callback)](int index) {
-                        Call(callback, static_cast<Enum>(values[index]));
+                    [values = table.values, callback = std::move(callback)](const Dropdown& chosen) {
+                        Call(callback, static_cast<Enum>(values[chosen.Value()]));
                     });
     }
 
@@ -118,7 +118,7 @@ private:
 
     /// Makes a dropdown in the grid that chooses its saved index again, and saves each new choice.
     Ref<Dropdown> AddDropdown(const std::string& label, const std::vector<std::string>& options,
-                              const std::string& key, std::function<void(int)> onChosen);
+                              const std::string& key, std::function<void(const Dropdown&)> onChosen);
     void SetLanguage(const std::string& code);
     void CountDownClickWindow();
     void ShowFps();
