@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "framework/tools/scaling.h"
 #include "framework/tools/sequencer.h"
 #include "framework/tools/slow_motion.h"
 #include "framework/tools/timer.h"
@@ -84,6 +85,22 @@ TEST_F(SequencerTest, RunsAStepAFrameAndClearsThemAllWhenItEndsOrIsCancelled) {
     sequencer.Cancel();
     Frames(5);
     EXPECT_EQ(notes, "ab-a-b-c!");
+}
+
+TEST(ScalingTest, EachCurveGivesItsValues) {
+    const auto first = [](int levels, const IScaling& curve) {
+        std::vector<double> values;
+        for (int level = 0; level < levels; ++level) values.push_back(curve.Get(level));
+        return values;
+    };
+    using testing::ElementsAre;
+    EXPECT_THAT(first(2, FlatScaling(7)), ElementsAre(7, 7));
+    EXPECT_THAT(first(3, LinearScaling(100, 25)), ElementsAre(100, 125, 150));
+    EXPECT_THAT(first(3, LevelLinearScaling(10, 5)), ElementsAre(15, 16, 17));
+    EXPECT_THAT(first(4, ExpoScaling(10, 0.5, true)), ElementsAre(10, 15, 22, 34));
+    EXPECT_THAT(first(3, ExpoScaling(10, 0.5)), ElementsAre(10, 15, 22.5));
+    EXPECT_THAT(first(4, CurvedScaling(Curve({{0, 10}, {2, 20}}))), ElementsAre(10, 15, 20, 20));
+    EXPECT_EQ(DefinedScaling({1, 2, 4}).Get(7), 4);
 }
 
 }  // namespace
