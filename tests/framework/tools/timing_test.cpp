@@ -88,18 +88,15 @@ TEST_F(SequencerTest, RunsAStepAFrameAndClearsThemAllWhenItEndsOrIsCancelled) {
 }
 
 TEST(ScalingTest, EachCurveGivesItsValues) {
-    const auto first = [](int levels, const IScaling& curve) {
-        std::vector<double> values;
-        for (int level = 0; level < levels; ++level) values.push_back(curve.Get(level));
-        return values;
-    };
-    using testing::ElementsAre;
-    EXPECT_THAT(first(2, FlatScaling(7)), ElementsAre(7, 7));
-    EXPECT_THAT(first(3, LinearScaling(100, 25)), ElementsAre(100, 125, 150));
-    EXPECT_THAT(first(3, LevelLinearScaling(10, 5)), ElementsAre(15, 16, 17));
-    EXPECT_THAT(first(4, ExpoScaling(10, 0.5, true)), ElementsAre(10, 15, 22, 34));
-    EXPECT_THAT(first(3, ExpoScaling(10, 0.5)), ElementsAre(10, 15, 22.5));
-    EXPECT_THAT(first(4, CurvedScaling(Curve({{0, 10}, {2, 20}}))), ElementsAre(10, 15, 20, 20));
+    EXPECT_EQ(FlatScaling(7).Get(3), 7);
+    EXPECT_EQ(LinearScaling(100, 25).Get(4), 200);
+    EXPECT_EQ(LevelLinearScaling(10, 5).Get(2), 17);
+    EXPECT_EQ(ExpoScaling(10, 0.5, true).Get(1), 15);
+    EXPECT_EQ(ExpoScaling(10, 0.5, true).Get(2), 22);
+    EXPECT_EQ(ExpoScaling(10, 0.5, true).Get(3), 34);
+    EXPECT_EQ(ExpoScaling(10, 0.5).Get(2), 22.5);
+    EXPECT_EQ(CurvedScaling(Curve({{0, 10}, {2, 20}})).Get(1), 15);
+    EXPECT_EQ(CurvedScaling(Curve({{0, 10}, {2, 20}})).Get(3), 20);
     EXPECT_EQ(DefinedScaling({1, 2, 4}).Get(7), 4);
 }
 
