@@ -320,7 +320,8 @@ TEST_F(CheatPagesTest, TheCurrenciesPageGivesAndClearsEachCurrency) {
 
 TEST_F(CheatPagesTest, TheConsolePlaysLevelsWithinTheListAndSetsKnownLanguages) {
     OpenMenu("Cheat console");
-    for (const std::string& typed : {std::string("-1"), std::to_string(Levels().MaxLevel() + 1), std::string("one")}) Enter("Play Level", typed);
+    for (const std::string& typed : {std::string("-1"), std::to_string(Levels().MaxLevel() + 1), std::string("one")})
+        Enter("Play Level", typed);
     game->Wait(3);
     EXPECT_EQ(Levels().LastPlayed(), 0);
     Enter("Play Level", "1");

@@ -91,7 +91,8 @@ void DebugMode::OnLoaded(Fields& f) {
     if (_gridLayout && _gridLayout->Columns() <= 0) f.Error("_gridLayout", "needs a fixed number of columns");
     const std::vector<std::string> languages = PerGame<Localization>().Languages();
     for (const std::string& code : languageCodes) {
-        if (std::ranges::find(languages, code) == languages.end()) f.Error("languageCodes", fmt::format("'{}' has no texts", code));
+        if (std::ranges::find(languages, code) == languages.end())
+            f.Error("languageCodes", fmt::format("'{}' has no texts", code));
     }
 }
 
@@ -212,9 +213,9 @@ void DebugMode::CreateStringDropdown(const std::string& label, const std::vector
                                      std::function<void(const std::string&)> callback) {
     std::string key = "Selected_" + label;
     std::ranges::replace(key, ' ', '_');
-    const Ref<Dropdown> dropdown = AddDropdown(label, options, key, [callback = std::move(callback)](const Dropdown& chosen) {
-        Call(callback, chosen.Options()[chosen.Value()]);
-    });
+    const Ref<Dropdown> dropdown = AddDropdown(
+        label, options, key,
+        [callback = std::move(callback)](const Dropdown& chosen) { Call(callback, chosen.Options()[chosen.Value()]); });
     // It spans the row, over the cell beside it.
     LayoutItem* item = dropdown->Owner().Get<LayoutItem>();
     if (!item) item = &dropdown->Owner().Add<LayoutItem>();
@@ -238,10 +239,11 @@ Ref<Dropdown> DebugMode::AddDropdown(const std::string& label, const std::vector
             Log::Warning("ignoring {} = {}, which is no choice of {}", key, *saved, label);
         }
     }
-    dropdown->onValueChanged.Add(dropdown.Get(), [dropdown = dropdown.Get(), key, onChosen = std::move(onChosen)](int index) {
-        Prefs::SetInt(key, index);
-        Call(onChosen, *dropdown);
-    });
+    dropdown->onValueChanged.Add(dropdown.Get(),
+                                 [dropdown = dropdown.Get(), key, onChosen = std::move(onChosen)](int index) {
+                                     Prefs::SetInt(key, index);
+                                     Call(onChosen, *dropdown);
+                                 });
     return dropdown;
 }
 

@@ -117,8 +117,8 @@ private:
     void OnUpdate() override;
 
     /// Makes a dropdown in the grid that chooses its saved index again, and saves each new choice.
-    Ref<Dropdown> AddDropdown(const std::string& label, const std::vector<std::string>& options,
-                              const std::string& key, std::function<void(const Dropdown&)> onChosen);
+    Ref<Dropdown> AddDropdown(const std::string& label, const std::vector<std::string>& options, const std::string& key,
+                              std::function<void(const Dropdown&)> onChosen);
     void SetLanguage(const std::string& code);
     void CountDownClickWindow();
     void ShowFps();
