@@ -42,7 +42,7 @@ struct DebugInputButtonAttribute {
 /// typed (which is saved) the taps open the panel itself: a grid of commands and a language dropdown.
 ///
 /// The panel stops the time while it is open, and closing it sets the time scale to 1, whatever state the game is in.
-/// With --dev no code is asked for, and the keys D (panel), Z (stop), X (run) and C (3 times faster) work.
+/// With --dev no code is asked for, and the keys D (panel), Z (stop), X (run) and C (3 more to the time scale) work.
 class DebugMode final : public Component {
 public:
     /// The code is a setting of the build, MOXALAND_DEBUG_CODE. Nothing matches an empty one.
