@@ -118,7 +118,7 @@ TEST_F(EquipmentPlayTest, EquipUpgradeAndMergeSurviveAKillAndShowInTheNextFight)
     ASSERT_TRUE(IsShown("MergeScreen"));
     Shot("merge");
     TapCard("oak_club");
-    EXPECT_TRUE(IsShown("MergeScreen/Inputs"));
+    EXPECT_TRUE(IsShown("MergeScreen/Head/Inputs"));
     std::vector<Ref<SelectableEquipmentView>> clubs;
     for (const auto& view : Menu().GetInventoryViews()) {
         if (view->Equipment()->EquipmentSettings.Id == "oak_club") clubs.push_back(view);
@@ -129,7 +129,7 @@ TEST_F(EquipmentPlayTest, EquipUpgradeAndMergeSurviveAKillAndShowInTheNextFight)
         game->Wait(0.4);
     }
     Shot("merge_chosen");
-    Tap("MergeScreen/Merge");
+    Tap("MergeScreen/Head/Merge");
     game->Wait(0.6);
     EXPECT_EQ(SlotOf("weapon").Content()->Rarity, Data<RaritySO>("rarities/uncommon"));
     EXPECT_TRUE(IsShown("MergedPopup"));
@@ -138,7 +138,7 @@ TEST_F(EquipmentPlayTest, EquipUpgradeAndMergeSurviveAKillAndShowInTheNextFight)
     game->Wait(0.6);
 
     // Merge-all takes the three rings: one target and two inputs.
-    Tap("MergeScreen/MergeAll");
+    Tap("MergeScreen/Head/MergeAll");
     game->Wait(0.6);
     EXPECT_TRUE(IsShown("MergesPopup"));
     Tap("MergesPopup/Continue");
@@ -161,6 +161,51 @@ TEST_F(EquipmentPlayTest, EquipUpgradeAndMergeSurviveAKillAndShowInTheNextFight)
     EXPECT_NEAR(Sight::Hero()->Health->MaxValue(), 63.6f, 0.5f);
     EXPECT_FLOAT_EQ(Sight::Hero()->Stats[StatType::DamageMultiplier], damage);
     EXPECT_GT(damage, 1.05f);
+}
+
+/// Every label of the screen, and whether any is cut.
+std::vector<std::string> ClippedLabels(const Json& ui) {
+    std::vector<std::string> clipped;
+    for (const Json& label : ui["labels"].Elements()) {
+        if (label["clipped"] == true) clipped.push_back(*label["path"].AsString());
+    }
+    return clipped;
+}
+
+TEST_F(EquipmentPlayTest, AFullPageFiltersByTabAndTakesEverythingOff) {
+    Launch();
+    ShowPage();
+    const char* designs[] = {"weapon/oak_club",    "weapon/pirate_sabre", "weapon/storm_trident",
+                             "armor/leather_vest", "armor/chain_mail",    "armor/dragon_plate",
+                             "helmet/ranger_cap",  "helmet/viking_horns", "helmet/royal_visor",
+                             "gloves/wool_mitten", "gloves/boxer_mitt",   "gloves/steel_gauntlet",
+                             "boots/trail_boot",   "boots/iron_greave",   "boots/winged_shoe",
+                             "ring/vine_loop",     "ring/skull_signet",   "ring/royal_ruby"};
+    const char* rarities[] = {"common", "uncommon", "rare", "epic", "legendary"};
+    int place = 0;
+    for (const char* design : designs) Find(design, rarities[place++ % 5], 2);
+    for (const EquipmentSlot& slot : Profile().Slots) {
+        Profile().Equip(*Profile().GetEquipmentByType(*slot.Type).begin());
+    }
+    game->Wait(1);
+    Shot("full");
+    EXPECT_THAT(ClippedLabels(Command("ui")), testing::IsEmpty());
+
+    TapCard("storm_trident");
+    Shot("popup_full");
+    EXPECT_THAT(ClippedLabels(Command("ui")), testing::IsEmpty());
+    Tap("Equipment/Frame/Close");
+    game->Wait(0.6);
+
+    Tap("EquipmentMenu/Tabs/BootsTab");
+    game->Wait(0.5);
+    for (const auto& view : Menu().GetInventoryViews()) {
+        EXPECT_EQ(view->Root().IsActiveSelf(), view->Equipment()->Type().Name == "boots");
+    }
+    Tap("EquipmentMenu/UnequipAll");
+    game->Wait(0.5);
+    for (const EquipmentSlot& slot : Profile().Slots) EXPECT_TRUE(slot.IsEmpty());
+    EXPECT_EQ(Profile().Inventory.size(), 36u);
 }
 
 }  // namespace
