@@ -87,6 +87,7 @@ void QualitySkillView::Describe(Fields& f) {
     f("lockIcon", _lockIcon, NotEmpty);
     f("unlockIcon", _unlockIcon, NotEmpty);
     f("description", _description);
+    f("activeMark", _activeMark, Optional);
 }
 
 void QualitySkillView::Initialize(const RaritySO& rarity, const EquipmentQualitySkill& skill) {
@@ -94,6 +95,7 @@ void QualitySkillView::Initialize(const RaritySO& rarity, const EquipmentQuality
     ShowSprite(_status, skill.Rarity->Backgrounds.Find(locked ? _lockIcon : _unlockIcon));
     _description->SetText(skill.LocalizedDescription());
     _description->color = Color(1, 1, 1, locked ? 0.75f : 1);
+    Show(_activeMark, !locked);
 }
 
 void EquipmentCurrencyView::OnWake() {

@@ -98,6 +98,8 @@ private:
     std::string _lockIcon = "Lock";
     std::string _unlockIcon = "Unlock";
     Ref<Label> _description;
+    /// Shown on the status image while the skill is active.
+    Ref<SceneObject> _activeMark;
 };
 
 /// The counter of one type's fragments, shown only while the player has some.
