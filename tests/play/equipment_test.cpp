@@ -3,6 +3,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
 #include "framework/rarity/rarity_so.h"
 #include "framework/tools/singleton.h"
 #include "game/combat/character.h"
@@ -206,6 +207,45 @@ TEST_F(EquipmentPlayTest, AFullPageFiltersByTabAndTakesEverythingOff) {
     game->Wait(0.5);
     for (const EquipmentSlot& slot : Profile().Slots) EXPECT_TRUE(slot.IsEmpty());
     EXPECT_EQ(Profile().Inventory.size(), 36u);
+}
+
+TEST_F(EquipmentPlayTest, AManualMergeTakesExactlyItsInputsAndMergeAllForgetsWhatItConsumed) {
+    Launch();
+    ShowPage();
+    Find("ring/vine_loop", "common", 4);
+    Find("boots/trail_boot", "common", 3);
+    game->Wait(0.5);
+    Tap("EquipmentMenu/Merge");
+    game->Wait(0.6);
+
+    std::vector<Ref<SelectableEquipmentView>> rings;
+    for (const auto& view : Menu().GetInventoryViews()) {
+        if (view->Equipment()->EquipmentSettings.Id == "vine_loop") rings.push_back(view);
+    }
+    ASSERT_EQ(rings.size(), 4u);
+    for (const auto& ring : rings) {
+        Command("tap " + Playtest::PathOf(ring->Owner()));
+        game->Wait(0.4);
+    }
+    // The target took two inputs; the fourth ring was refused.
+    Tap("MergeScreen/Head/Merge");
+    game->Wait(0.6);
+    Tap("MergedPopup/Frame/Close");
+    game->Wait(0.6);
+    const auto& owned = Profile().GetEquipmentByType(*Data<EquipmentTypeSO>("equipment/types/ring"));
+    ASSERT_EQ(owned.size(), 2u);
+    EXPECT_EQ(Count(Menu().GetInventoryViews()), 5);
+
+    // Merge-all then raises the boots, and its cards are gone from the grid with the pieces.
+    Tap("MergeScreen/Head/MergeAll");
+    game->Wait(0.6);
+    Tap("MergesPopup/Continue");
+    game->Wait(0.6);
+    EXPECT_EQ(Count(Menu().GetInventoryViews()), 3);
+    EXPECT_FALSE(Playtest::Find("MergeScreen/Head/MergeAll").Get<Button>()->IsInteractable());
+    Tap("MergeScreen/Close");
+    game->Wait(0.6);
+    EXPECT_TRUE(IsShown("EquipmentMenu"));
 }
 
 }  // namespace
