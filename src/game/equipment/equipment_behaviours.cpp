@@ -40,6 +40,14 @@ Event<Ref<ITurnEntity>>& TurnEvent(EquipmentEventType type) {
     return Moment(type, turns->onTurnStarted, turns->onTurnEnded);
 }
 
+template <class Event, class Owner, class Method>
+void Listen(Event& event, bool listens, Owner* owner, Method method) {
+    if (listens)
+        event.Add(owner, method);
+    else
+        event.Remove(owner, method);
+}
+
 }  // namespace
 
 void PlayerEquipmentData::SetCharacter(Ref<Korvane::Character> character) {
@@ -63,40 +71,28 @@ void OnCharacterEquipmentBehaviour::Unequip(Equipments::Data& data) {
     PlayerData(data).onCharacterSet.Remove(this, &OnCharacterEquipmentBehaviour::OnCharacterSpawned);
 }
 
-void OnBattleEquipmentBehaviour::Describe(Fields& f) { f("eventType", _eventType); }
+void OnMomentEquipmentBehaviour::Describe(Fields& f) { f("eventType", _eventType); }
 
-void OnBattleEquipmentBehaviour::Equip(Equipments::Data& data) {
+void OnMomentEquipmentBehaviour::Equip(Equipments::Data& data) {
     OnCharacterEquipmentBehaviour::Equip(data);
-    BattleEvent(_eventType).Add(this, &OnBattleEquipmentBehaviour::OnBattle);
+    Follow(true);
 }
 
-void OnBattleEquipmentBehaviour::Unequip(Equipments::Data& data) {
+void OnMomentEquipmentBehaviour::Unequip(Equipments::Data& data) {
     OnCharacterEquipmentBehaviour::Unequip(data);
-    BattleEvent(_eventType).Remove(this, &OnBattleEquipmentBehaviour::OnBattle);
+    Follow(false);
 }
 
-void OnWaveEquipmentBehaviour::Describe(Fields& f) { f("eventType", _eventType); }
-
-void OnWaveEquipmentBehaviour::Equip(Equipments::Data& data) {
-    OnCharacterEquipmentBehaviour::Equip(data);
-    WaveEvent(_eventType).Add(this, &OnWaveEquipmentBehaviour::OnWave);
+void OnBattleEquipmentBehaviour::Follow(bool follows) {
+    Listen(BattleEvent(_eventType), follows, this, &OnBattleEquipmentBehaviour::OnBattle);
 }
 
-void OnWaveEquipmentBehaviour::Unequip(Equipments::Data& data) {
-    OnCharacterEquipmentBehaviour::Unequip(data);
-    WaveEvent(_eventType).Remove(this, &OnWaveEquipmentBehaviour::OnWave);
+void OnWaveEquipmentBehaviour::Follow(bool follows) {
+    Listen(WaveEvent(_eventType), follows, this, &OnWaveEquipmentBehaviour::OnWave);
 }
 
-void OnTurnEquipmentBehaviour::Describe(Fields& f) { f("eventType", _eventType); }
-
-void OnTurnEquipmentBehaviour::Equip(Equipments::Data& data) {
-    OnCharacterEquipmentBehaviour::Equip(data);
-    TurnEvent(_eventType).Add(this, &OnTurnEquipmentBehaviour::OnTurnEvent);
-}
-
-void OnTurnEquipmentBehaviour::Unequip(Equipments::Data& data) {
-    OnCharacterEquipmentBehaviour::Unequip(data);
-    TurnEvent(_eventType).Remove(this, &OnTurnEquipmentBehaviour::OnTurnEvent);
+void OnTurnEquipmentBehaviour::Follow(bool follows) {
+    Listen(TurnEvent(_eventType), follows, this, &OnTurnEquipmentBehaviour::OnTurnEvent);
 }
 
 void OnTurnEquipmentBehaviour::OnTurnEvent(Ref<ITurnEntity> entity) {
@@ -104,7 +100,7 @@ void OnTurnEquipmentBehaviour::OnTurnEvent(Ref<ITurnEntity> entity) {
 }
 
 void AddBlockOnTurnEquipmentBehaviour::Describe(Fields& f) {
-    OnTurnEquipmentBehaviour::Describe(f);
+    OnMomentEquipmentBehaviour::Describe(f);
     f("blockAmount", _blockAmount, NonNegative);
 }
 
@@ -114,7 +110,7 @@ void AddBlockOnTurnEquipmentBehaviour::OnTurn() {
 }
 
 void AddEffectOnBattleEquipmentBehaviour::Describe(Fields& f) {
-    OnBattleEquipmentBehaviour::Describe(f);
+    OnMomentEquipmentBehaviour::Describe(f);
     f("effect", _effect);
     f("stack", _stack, Positive);
 }

@@ -64,45 +64,45 @@ public:
 enum class EquipmentEventType { Started, Completed };
 ENUM_NAMES(EquipmentEventType, Started, Completed);
 
-/// Acts as each battle starts or ends: `eventType: Started`.
-class OnBattleEquipmentBehaviour : public OnCharacterEquipmentBehaviour {
+/// A skill that acts at a moment of the fight, at its start or at its end: `eventType: Started`.
+class OnMomentEquipmentBehaviour : public OnCharacterEquipmentBehaviour {
 public:
     void Describe(Fields& f) override;
     void Equip(Equipments::Data& data) override;
     void Unequip(Equipments::Data& data) override;
 
+protected:
+    /// Starts or stops listening to the moment.
+    virtual void Follow(bool follows) = 0;
+
+    EquipmentEventType _eventType = EquipmentEventType::Started;
+};
+
+/// Acts as each battle starts or ends.
+class OnBattleEquipmentBehaviour : public OnMomentEquipmentBehaviour {
 protected:
     virtual void OnBattle() = 0;
 
-    EquipmentEventType _eventType = EquipmentEventType::Started;
+private:
+    void Follow(bool follows) override;
 };
 
 /// Acts as each room starts or ends.
-class OnWaveEquipmentBehaviour : public OnCharacterEquipmentBehaviour {
-public:
-    void Describe(Fields& f) override;
-    void Equip(Equipments::Data& data) override;
-    void Unequip(Equipments::Data& data) override;
-
+class OnWaveEquipmentBehaviour : public OnMomentEquipmentBehaviour {
 protected:
     virtual void OnWave() = 0;
 
-    EquipmentEventType _eventType = EquipmentEventType::Started;
+private:
+    void Follow(bool follows) override;
 };
 
 /// Acts as each of the hero's turns starts or ends; the enemies' turns are ignored.
-class OnTurnEquipmentBehaviour : public OnCharacterEquipmentBehaviour {
-public:
-    void Describe(Fields& f) override;
-    void Equip(Equipments::Data& data) override;
-    void Unequip(Equipments::Data& data) override;
-
+class OnTurnEquipmentBehaviour : public OnMomentEquipmentBehaviour {
 protected:
     virtual void OnTurn() = 0;
 
-    EquipmentEventType _eventType = EquipmentEventType::Started;
-
 private:
+    void Follow(bool follows) override;
     void OnTurnEvent(Ref<ITurnEntity> entity);
 };
 

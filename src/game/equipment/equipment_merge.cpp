@@ -54,18 +54,7 @@ void EquipmentProfile::TryAddMergables(const EquipmentPtr& equipment, bool worn)
         _mergesFamilies[equipment.get()].Clear();
         return;
     }
-    for (const EquipmentPtr& owner : Inventory) {
-        if (HasMergeData(*owner) && IsMergable(*owner, *equipment, GetMergeData(*owner))) {
-            _mergesFamilies[owner.get()].Add(equipment);
-            CheckAndAddMergable(owner, false);
-        }
-    }
-    for (const EquipmentPtr& owner : Worn()) {
-        if (HasMergeData(*owner) && IsMergable(*owner, *equipment, GetMergeData(*owner))) {
-            _mergesFamilies[owner.get()].Add(equipment);
-            CheckAndAddMergable(owner, true);
-        }
-    }
+    JoinFamilies(equipment);
     OrderedSet<EquipmentPtr>& family = _mergesFamilies[equipment.get()];
     family.Clear();
     const MergeData& rule = GetMergeData(*equipment);
@@ -76,20 +65,13 @@ void EquipmentProfile::TryAddMergables(const EquipmentPtr& equipment, bool worn)
 }
 
 void EquipmentProfile::JoinFamilies(const EquipmentPtr& equipment) {
-    // A piece that was worn when others arrived is missing from their families.
-    for (const EquipmentPtr& owner : Inventory) {
-        if (owner == equipment || !HasMergeData(*owner)) continue;
-        if (IsMergable(*owner, *equipment, GetMergeData(*owner))) {
-            _mergesFamilies[owner.get()].Add(equipment);
-            CheckAndAddMergable(owner, false);
-        }
-    }
-    for (const EquipmentPtr& owner : Worn()) {
-        if (HasMergeData(*owner) && IsMergable(*owner, *equipment, GetMergeData(*owner))) {
-            _mergesFamilies[owner.get()].Add(equipment);
-            CheckAndAddMergable(owner, true);
-        }
-    }
+    const auto join = [&](const EquipmentPtr& owner, bool worn) {
+        if (!HasMergeData(*owner) || !IsMergable(*owner, *equipment, GetMergeData(*owner))) return;
+        _mergesFamilies[owner.get()].Add(equipment);
+        CheckAndAddMergable(owner, worn);
+    };
+    for (const EquipmentPtr& owner : Inventory) join(owner, false);
+    for (const EquipmentPtr& owner : Worn()) join(owner, true);
 }
 
 void EquipmentProfile::CheckAndAddMergable(const EquipmentPtr& equipment, bool worn) {

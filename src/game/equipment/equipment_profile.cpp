@@ -120,6 +120,7 @@ bool EquipmentProfile::UnEquip(const EquipmentPtr& equipment) {
     if (!slot) return false;
     Deactivate(*equipment);
     slot->Set(nullptr);
+    // It was worn when others arrived, and so is missing from their families.
     JoinFamilies(equipment);
     onInventoryChanged.Raise(equipment, Status::Unequip);
     return true;

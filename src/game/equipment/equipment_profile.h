@@ -103,6 +103,7 @@ private:
     void TryAddMergables(const EquipmentPtr& equipment, bool worn);
     void RemoveMergables(const EquipmentPtr& equipment);
     void CheckAndAddMergable(const EquipmentPtr& equipment, bool worn);
+    /// Puts it into the family of every owned piece that can consume it.
     void JoinFamilies(const EquipmentPtr& equipment);
     std::vector<EquipmentPtr> Worn() const;
 

@@ -90,12 +90,17 @@ void EquipmentMenu::NotifyMerges() {
 Ref<SelectableEquipmentView> EquipmentMenu::SpawnView(const EquipmentPtr& equipment) {
     const Ref<SelectableEquipmentView> view = Pool::Spawn(_equipmentViewPrefab, _inventoryContainer);
     _equipmentToView[equipment.get()] = view;
-    view->Initialize(equipment, [this](SelectableEquipmentView& selected) { OnEquipmentSelected(selected); });
+    view->Initialize(equipment, {});
+    Reinitialize(*view);
     view->SetEquippedActive(false);
     view->SetCanMergeActive(false);
     view->SetCanLevelUpActive(false);
     AddInInventory(*view);
     return view;
+}
+
+void EquipmentMenu::Reinitialize(SelectableEquipmentView& view) {
+    view.Initialize(view.Equipment(), [this](SelectableEquipmentView& selected) { OnEquipmentSelected(selected); });
 }
 
 Ref<SelectableEquipmentView> EquipmentMenu::ViewOf(const Equipment& equipment) const {
@@ -125,7 +130,7 @@ SceneObject* EquipmentMenu::AnchorOf(const Equipment& equipment) {
 }
 
 void EquipmentMenu::OnEquip(SelectableEquipmentView& view) {
-    view.Initialize(view.Equipment(), [this](SelectableEquipmentView& selected) { OnEquipmentSelected(selected); });
+    Reinitialize(view);
     RemoveFirst(_inventoryViews, Ref<SelectableEquipmentView>(&view));
     if (!Contains(_slotsViews, Ref<SelectableEquipmentView>(&view))) _slotsViews.push_back(view);
     view.SetCanEquipActive(false);
@@ -188,7 +193,7 @@ void EquipmentMenu::OnInventoryChanged(EquipmentPtr equipment, EquipmentProfile:
         if (!view) break;
         Tweens::Kill(view->Root());
         RemoveFirst(_slotsViews, view);
-        view->Initialize(equipment, [this](SelectableEquipmentView& selected) { OnEquipmentSelected(selected); });
+        Reinitialize(*view);
         view->SetCanLevelUpActive(false);
         AddInInventory(*view);
         RefreshCanEquip(equipment->Type());
@@ -260,20 +265,19 @@ void EquipmentMenu::OpenMergeMenu() {
 }
 
 void EquipmentMenu::OnCloseMerge() {
+    const auto takeBack = [this](SelectableEquipmentView& view) {
+        view.SetSelectable(true);
+        Reinitialize(view);
+        view.SetEquippedActive(false);
+        view.SetCanMergeActive(false);
+    };
     for (const Ref<SelectableEquipmentView>& view : _inventoryViews) {
-        view->SetSelectable(true);
-        view->Initialize(view->Equipment(),
-                         [this](SelectableEquipmentView& selected) { OnEquipmentSelected(selected); });
-        view->SetEquippedActive(false);
-        view->SetCanMergeActive(false);
+        takeBack(*view);
+        // Also brings the level texts back, which the merge screen hid.
         AddInInventory(*view);
     }
     for (const Ref<SelectableEquipmentView>& view : _slotsViews) {
-        view->SetSelectable(true);
-        view->Initialize(view->Equipment(),
-                         [this](SelectableEquipmentView& selected) { OnEquipmentSelected(selected); });
-        view->SetEquippedActive(false);
-        view->SetCanMergeActive(false);
+        takeBack(*view);
         if (SceneObject* anchor = AnchorOf(*view->Equipment())) PlaceOnSlot(*view, *anchor);
     }
     Owner().SetActive(true);

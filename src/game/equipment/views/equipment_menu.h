@@ -48,6 +48,8 @@ private:
 
     Ref<SelectableEquipmentView> SpawnView(const EquipmentPtr& equipment);
     Ref<SelectableEquipmentView> ViewOf(const Equipment& equipment) const;
+    /// Shows its piece again, and makes a tap open its popup.
+    void Reinitialize(SelectableEquipmentView& view);
     void AddInInventory(SelectableEquipmentView& view);
     void OnEquip(SelectableEquipmentView& view);
     void PlaceOnSlot(SelectableEquipmentView& view, SceneObject& anchor);
