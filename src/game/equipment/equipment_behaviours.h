@@ -71,6 +71,8 @@ public:
     void Equip(Equipments::Data& data) override;
     void Unequip(Equipments::Data& data) override;
 
+    EquipmentEventType EventType() const { return _eventType; }
+
 protected:
     /// Starts or stops listening to the moment.
     virtual void Follow(bool follows) = 0;

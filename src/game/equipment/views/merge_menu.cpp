@@ -50,6 +50,14 @@ void MergeMenu::Describe(Fields& f) {
     f("multiMergePopup", _multiMergePopup);
 }
 
+void MergeMenu::OnLoaded(Fields& f) {
+    // A box is full once the chosen piece joins its preview.
+    for (const Ref<EquipmentView>& preview : _inputsInfos) {
+        const Ref<SceneObject> box = preview->Owner().Parent();
+        if (!box || box->ChildCount() != 1) f.Error("inputsInfos", "each preview must be the one child of its box");
+    }
+}
+
 void MergeMenu::OnWake() {
     _close->onClick.Add(this, &MergeMenu::Close);
     _merge->onClick.Add(this, &MergeMenu::Merge);

@@ -32,6 +32,7 @@ public:
     static constexpr const char* FORMAT_REQUIREMENT = "{0}: {1}x {2} {3}";
 
     void Describe(Fields& f) override;
+    void OnLoaded(Fields& f) override;
 
     void Initialize(EquipmentProfile& profile);
     void Open(std::vector<Ref<SelectableEquipmentView>> inventory, std::vector<Ref<SelectableEquipmentView>> worn,
