@@ -239,6 +239,7 @@ TEST_F(EquipmentPlayTest, AManualMergeTakesExactlyItsInputsAndMergeAllForgetsWha
     // Merge-all then raises the boots, and its cards are gone from the grid with the pieces.
     Tap("MergeScreen/Head/MergeAll");
     game->Wait(0.6);
+    Shot("merged_all");
     Tap("MergesPopup/Continue");
     game->Wait(0.6);
     EXPECT_EQ(Count(Menu().GetInventoryViews()), 3);

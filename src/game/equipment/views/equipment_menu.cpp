@@ -77,6 +77,7 @@ void EquipmentMenu::Initialize(EquipmentProfile& profile) {
 
 void EquipmentMenu::OnUpgradeCurrencyChanged() {
     for (const Ref<SelectableEquipmentView>& view : _slotsViews) {
+        if (_notif) _notif->Notify();
         view->SetCanLevelUpActive(view->Equipment()->CanLevelUpAndBuy());
     }
 }
@@ -139,6 +140,8 @@ void EquipmentMenu::OnEquip(SelectableEquipmentView& view) {
     if (SceneObject* anchor = AnchorOf(*view.Equipment())) {
         if (Owner().IsActive()) {
             Tweens::Kill(view.Root());
+            // Out of the grid, whose mask would cut it off on the way.
+            view.Root().SetParent(&Owner(), SceneObject::Keep::WorldPose);
             Ref<SelectableEquipmentView> flying = view;
             Ref<SceneObject> target = *anchor;
             Tweens::Move(view.Root(), anchor->Position(), FlySeconds).OnRealTime().OnComplete([this, flying, target] {
