@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
 #include "engine/prefs/prefs.h"
@@ -97,18 +99,23 @@ TEST_F(EquipmentPlayTest, EquipUpgradeAndMergeSurviveAKillAndShowInTheNextFight)
     Tap("Equipment/Frame/Content/Actions/Equip");
     game->Wait(0.6);
     ASSERT_TRUE(SlotOf("weapon").Content());
-    TapCard("leather_vest");
-    Tap("Equipment/Frame/Content/Actions/Equip");
-    game->Wait(0.6);
+    for (const char* design : {"leather_vest", "vine_loop"}) {
+        TapCard(design);
+        Tap("Equipment/Frame/Content/Actions/Equip");
+        game->Wait(0.6);
+    }
 
     // A quick upgrade of the worn club, as far as the gold and fragments go.
     TapCard("oak_club");
     Shot("worn_popup");
     ASSERT_TRUE(IsShown("Actions/QuickUpgrade"));
     Tap("Actions/QuickUpgrade");
+    // At the cap already, before the celebration ends: no more can be bought.
+    EXPECT_FALSE(IsShown("Actions/Upgrade"));
+    EXPECT_FALSE(IsShown("Actions/QuickUpgrade"));
     game->Wait(1);
     const int level = SlotOf("weapon").Level;
-    EXPECT_GT(level, 1);
+    EXPECT_EQ(level, 10);
     EXPECT_EQ(SlotOf("weapon").Content()->Level, level);
     Tap("Equipment/Frame/Close");
     game->Wait(0.6);
@@ -138,30 +145,35 @@ TEST_F(EquipmentPlayTest, EquipUpgradeAndMergeSurviveAKillAndShowInTheNextFight)
     Tap("MergedPopup/Frame/Close");
     game->Wait(0.6);
 
-    // Merge-all takes the three rings: one target and two inputs.
+    // Merge-all raises the worn ring with the two others.
     Tap("MergeScreen/Head/MergeAll");
     game->Wait(0.6);
     EXPECT_TRUE(IsShown("MergesPopup"));
     Tap("MergesPopup/Continue");
     game->Wait(0.6);
     ASSERT_EQ(Profile().GetEquipmentByType(*Data<EquipmentTypeSO>("equipment/types/ring")).size(), 1u);
+    EXPECT_EQ(SlotOf("ring").Content()->Rarity, Data<RaritySO>("rarities/uncommon"));
     Tap("MergeScreen/Close");
     game->Wait(0.6);
     Shot("after_merges");
 
     const float damage = Singleton::Get<Player>()->Stats[StatType::DamageMultiplier];
+    const float block = Singleton::Get<Player>()->Stats[StatType::BlockMultiplier];
     Kill();
 
     Launch();
     EXPECT_EQ(SlotOf("weapon").Level, level);
     EXPECT_EQ(SlotOf("weapon").Content()->Rarity, Data<RaritySO>("rarities/uncommon"));
     ASSERT_TRUE(SlotOf("armor").Content());
+    EXPECT_EQ(SlotOf("ring").Content()->Rarity, Data<RaritySO>("rarities/uncommon"));
     Tap("Home/Play");
     ASSERT_TRUE(WaitUntil([] { return Sight::Hero() != nullptr; }));
-    // The vest adds 6% to the knight's 60 health, the club its damage.
-    EXPECT_NEAR(Sight::Hero()->Health->MaxValue(), 63.6f, 0.5f);
+    // The vest adds 6% to the knight's 60 health and the ring 2.2%, the club its damage, the ring its block.
+    EXPECT_EQ(Sight::Hero()->Health->MaxValue(), 65);
     EXPECT_FLOAT_EQ(Sight::Hero()->Stats[StatType::DamageMultiplier], damage);
-    EXPECT_GT(damage, 1.05f);
+    EXPECT_NEAR(damage, 1 + 0.05f * 1.1f * std::pow(1.2f, 9.0f), 1e-4);
+    EXPECT_FLOAT_EQ(Sight::Hero()->Stats[StatType::BlockMultiplier], block);
+    EXPECT_NEAR(block, 1 + 0.03f * 1.1f, 1e-4);
 }
 
 /// Every label of the screen, and whether any is cut.

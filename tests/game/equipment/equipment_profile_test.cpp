@@ -276,6 +276,9 @@ TEST_F(EquipmentTest, RewardsGiveDesignsAndSpreadFragments) {
         {std::make_shared<RandomEquipmentReward>(std::vector{Data<EquipmentSO>("equipment/ring/royal_ruby")},
                                                  Data<EquipmentTypeSO>("equipment/types/ring"), Rarity("epic"))});
     ASSERT_EQ(random.size(), 1u);
+    // Before it is drawn its card shows the type.
+    EXPECT_EQ(RandomEquipmentReward({}, Data<EquipmentTypeSO>("equipment/types/ring"), Rarity("epic")).Icon(),
+              Data<EquipmentTypeSO>("equipment/types/ring")->Icon);
     EXPECT_EQ(random[0]->Item(), Data<EquipmentSO>("equipment/ring/royal_ruby"));
     EXPECT_EQ(Profile().Inventory.size(), 2u);
 
