@@ -78,9 +78,13 @@ void EquipmentManager::Open(const EquipmentPtr& equipment, int options) {
     Singleton::Get<EquipmentManager>()->_popup->Open(equipment, options);
 }
 
-void EquipmentManager::OpenMenu() { Singleton::Get<EquipmentManager>()->_menu->SetActive(true); }
+void EquipmentManager::OpenMenu() { ShowMenu(true); }
 
-void EquipmentManager::CloseMenu() { Singleton::Get<EquipmentManager>()->_menu->SetActive(false); }
+void EquipmentManager::CloseMenu() { ShowMenu(false); }
+
+void EquipmentManager::ShowMenu(bool shown) {
+    if (const Ref<EquipmentMenu> menu = Singleton::Get<EquipmentManager>()->_menu) menu->SetActive(shown);
+}
 
 void EquipmentManager::Initialize(EquipmentProfile& profile) {
     Singleton::Get<EquipmentManager>()->InitializeProfile(profile);

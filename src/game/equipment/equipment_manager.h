@@ -50,6 +50,7 @@ public:
 
 private:
     void OnWake() override;
+    static void ShowMenu(bool shown);
 
     OrderedMap<std::string, Ref<EquipmentSO>> _equipmentDictionnary;
     Ref<EquipmentProfile> _profile;

@@ -93,6 +93,8 @@ Ref<SelectableEquipmentView> EquipmentMenu::SpawnView(const EquipmentPtr& equipm
     _equipmentToView[equipment.get()] = view;
     view->Initialize(equipment, {});
     Reinitialize(*view);
+    // A card from the pool keeps what the merge screen last did to it.
+    view->SetSelectable(true);
     view->SetEquippedActive(false);
     view->SetCanMergeActive(false);
     view->SetCanLevelUpActive(false);
