@@ -187,6 +187,9 @@ std::vector<std::string> ClippedLabels(const Json& ui) {
 
 TEST_F(EquipmentPlayTest, AFullPageFiltersByTabAndTakesEverythingOff) {
     Launch();
+    const Json catalog = Command("catalog");
+    EXPECT_EQ(catalog["equipment"].Elements().size(), 18u);
+    EXPECT_THAT(catalog["currencies"].Elements(), testing::Contains(Json("ring_fragment")));
     ShowPage();
     const char* designs[] = {"weapon/oak_club",    "weapon/pirate_sabre", "weapon/storm_trident",
                              "armor/leather_vest", "armor/chain_mail",    "armor/dragon_plate",
