@@ -264,5 +264,24 @@ TEST_F(EquipmentPlayTest, AManualMergeTakesExactlyItsInputsAndMergeAllForgetsWha
     EXPECT_TRUE(IsShown("EquipmentMenu"));
 }
 
+TEST_F(EquipmentPlayTest, RandomTapsOnThePageBreakNothing) {
+    Launch();
+    ShowPage();
+    Find("ring/vine_loop", "common", 5);
+    Find("boots/trail_boot", "common", 3);
+    Find("weapon/oak_club", "uncommon", 3);
+    Find("armor/chain_mail", "rare", 2);
+    Data<CurrencySO>("currencies/gold")->Add(20000);
+    for (const char* type : {"ring", "boots", "weapon", "armor"}) {
+        Data<CurrencySO>(std::string("equipment/fragments/") + type)->Add(300);
+    }
+    EXPECT_EQ(Command("monkey 90")["stopped"], "time");
+    int owned = 0;
+    for (const EquipmentSlot& slot : Profile().Slots) owned += Count(Profile().GetEquipmentByType(*slot.Type));
+    Shot("monkey");
+    EXPECT_GE(owned, 1);
+    EXPECT_LE(owned, 13);
+}
+
 }  // namespace
 }  // namespace Korvane
