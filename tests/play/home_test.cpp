@@ -1,0 +1,278 @@
+#include <fmt/core.h>
+
+#include "engine/prefs/json.h"
+#include "engine/prefs/prefs.h"
+#include "engine/scene/scene_object.h"
+#include "engine/core/strings.h"
+#include "engine/ui/slider.h"
+#include "framework/scroll/virtualized_scroll_snapper.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/tools/singleton.h"
+#include "game/combat/character.h"
+#include "game/combat/health.h"
+#include "game/home/button_menu.h"
+#include "game/home/level_view.h"
+#include "game/run/game_manager.h"
+#include "game/run/level_manager.h"
+#include "play/play_test.h"
+#include "playtest/habits/habits.h"
+#include "playtest/paths.h"
+#include "playtest/sight.h"
+#include "services/provider.h"
+
+namespace Korvane {
+namespace {
+
+using Playtest::Find;
+using Playtest::Sight::GameState;
+using Playtest::Sight::State;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+namespace Prefs = Engine::Prefs;
+
+class HomeTest : public PlayTest {
+protected:
+    /// Boots onto the home screen, with levels up to `newest` open.
+    void BootHome(int newest) {
+        EditSaves([newest] {
+            Prefs::SetBool(GameManager::IS_FIRST_LAUNCH, false);
+            Prefs::SetInt(LevelManager::LEVEL_UNLOCKED, newest);
+            Prefs::SetInt(LevelManager::CURRENT_LEVEL, newest);
+        });
+        Boot();
+        game->Wait(1);
+        // Offers may greet a player who has come this far.
+        for (int popup = 0; popup < 5 && Playtest::Habits::AnswerPopup(*game); ++popup) game->Wait(0.5);
+        ASSERT_EQ(GameState(), State::Home);
+    }
+
+    static ButtonMenu::State_e Tab(std::string_view name) {
+        return Find(fmt::format("Tabs/{}", name)).Get<ButtonMenu>()->State();
+    }
+
+    /// Centres the carousel on a level, as a flick that comes to rest there would.
+    void CentreOn(int level) {
+        Find("Levels/Row").Get<VirtualizedScrollSnapper>()->SnapTo(level);
+        game->Wait(0.8);
+    }
+
+    /// The carousel's cards by level, with their scale and looks.
+    static std::string Card(int level) {
+        for (SceneObject* row : Find("Levels/Row/Content").ActiveChildren()) {
+            const Ref<LevelSelectorView> view = row->Get<LevelSelectorView>();
+            if (view->Level() != level) continue;
+            SceneObject& card = *row->Find("Card");
+            return fmt::format("{} {}{}{}", card.LocalScale().x, card.Find("Done")->IsActiveSelf() ? "done" : "",
+                               card.Find("Locked")->IsActiveSelf() ? "locked" : "",
+                               card.Find("Ray")->IsActiveSelf() ? "ray" : "");
+        }
+        return "none";
+    }
+
+    void WaitForRun() { ASSERT_TRUE(WaitUntil([] { return GameState() == State::Gameplay; }, 10)); }
+
+    /// Plays the bot until `condition` holds; false when the bot stalls or the run ends first.
+    bool BotUntil(const std::function<bool()>& condition) {
+        for (int move = 0; move < 4000 && !condition(); ++move) {
+            if (Command("bot 0.1")["stopped"] == "stalled") return false;
+        }
+        return condition();
+    }
+
+    std::vector<Engine::Json> Reports() {
+        std::vector<Engine::Json> reports;
+        const std::string log = saves.Read("analytics.jsonl");
+        for (const std::string_view line : Split(log, '\n')) {
+            if (!line.empty()) reports.push_back(Engine::Json::Parse(line).value());
+        }
+        return reports;
+    }
+};
+
+TEST_F(HomeTest, OpensOnBattleWithTheNewestLevelAndPlaysIt) {
+    BootHome(7);
+    EXPECT_EQ(TextOf("LevelCard/Name"), "Level 7");
+    EXPECT_EQ(TextOf("LevelCard/Difficulty"), "hard");
+    EXPECT_TRUE(IsShown("Pages/Battle"));
+    EXPECT_FALSE(IsShown("Pages/Shop"));
+    EXPECT_EQ(Tab("Battle"), ButtonMenu::State_e::Selected);
+    EXPECT_EQ(Tab("Shop"), ButtonMenu::State_e::Unselected);
+    for (const char* locked : {"Equipment", "Heroes", "Talents"}) EXPECT_EQ(Tab(locked), ButtonMenu::State_e::Locked);
+    EXPECT_EQ(Find("Tabs/Battle").Size().x, 296);
+
+    Tap("Battle/Play");
+    WaitForRun();
+    EXPECT_EQ(Command("state")["level"], 7);
+}
+
+TEST_F(HomeTest, TabsShowOnePageAndLockedOnesTurnTapsAway) {
+    BootHome(2);
+    Tap("Tabs/Shop");
+    game->Wait(0.6);
+    EXPECT_TRUE(IsShown("Pages/Shop/ShopPage"));
+    EXPECT_FALSE(IsShown("Pages/Battle"));
+    EXPECT_EQ(Find("Tabs/Shop").Size().x, 296);
+    EXPECT_EQ(Find("Tabs/Battle").Size().x, 196);
+
+    Tap("Tabs/Heroes");
+    EXPECT_EQ(Tab("Heroes"), ButtonMenu::State_e::Locked);
+    EXPECT_EQ(Tab("Shop"), ButtonMenu::State_e::Selected);
+    EXPECT_TRUE(IsShown("Pages/Shop"));
+
+    // Only the locked look keeps taps away: a locked tab that is told to stays locked, and one that is selected is.
+    ButtonMenu& heroes = *Find("Tabs/Heroes").Get<ButtonMenu>();
+    heroes.Unselect();
+    EXPECT_EQ(heroes.State(), ButtonMenu::State_e::Locked);
+    heroes.Select();
+    EXPECT_EQ(heroes.State(), ButtonMenu::State_e::Selected);
+    EXPECT_FALSE(IsShown("Tabs/Heroes/Locked"));
+}
+
+TEST_F(HomeTest, ALevelChosenInTheCarouselIsShownUntilTheWayBackHome) {
+    BootHome(7);
+    Tap("LevelCard/Island");
+    ASSERT_TRUE(IsShown("Home/Levels"));
+    game->Wait(0.8);
+    EXPECT_EQ(Card(7), "1 ray");
+    EXPECT_EQ(Card(6), "0.8 done");
+    EXPECT_EQ(Card(8), "0.8 locked");
+
+    CentreOn(3);
+    EXPECT_EQ(Card(3), "1 done");
+    Tap("Levels/Choose");
+    EXPECT_FALSE(IsShown("Home/Levels"));
+    EXPECT_EQ(TextOf("LevelCard/Name"), "Level 3");
+    EXPECT_EQ(TextOf("LevelCard/Difficulty"), "normal");
+
+    // The card's piece of scenery was made anew, and its tap still opens the carousel. A locked level is not chosen.
+    Tap("LevelCard/Island");
+    game->Wait(0.8);
+    EXPECT_EQ(Card(3), "1 done");
+    CentreOn(9);
+    Tap("Levels/Choose");
+    EXPECT_FALSE(IsShown("Home/Levels"));
+    EXPECT_EQ(TextOf("LevelCard/Name"), "Level 3");
+
+    Tap("Tabs/Shop");
+    Tap("Tabs/Battle");
+    EXPECT_EQ(TextOf("LevelCard/Name"), "Level 3");
+    Tap("Battle/Play");
+    WaitForRun();
+    EXPECT_EQ(Command("state")["level"], 3);
+    Singleton::Get<GameManager>()->ExitGame();
+    game->Wait(0.5);
+    EXPECT_EQ(GameState(), State::Home);
+    EXPECT_EQ(TextOf("LevelCard/Name"), "Level 7");
+}
+
+TEST_F(HomeTest, TheFirstLevelIsTheTutorialAndTheHeroStandsOnTheNewest) {
+    BootHome(1);
+    EXPECT_TRUE(IsShown("LevelCard/Island/woods_piece/Hero"));
+    Tap("LevelCard/Island");
+    game->Wait(0.8);
+    CentreOn(0);
+    EXPECT_EQ(Card(0), "1 done");
+    Tap("Levels/Choose");
+    EXPECT_EQ(TextOf("LevelCard/Name"), "Tutorial");
+    EXPECT_FALSE(IsShown("LevelCard/Island/woods_piece/Hero"));
+}
+
+TEST_F(HomeTest, SettingsSetTheVolumesAtOnceAndSlideTheSwitch) {
+    BootHome(1);
+    Tap("Top/Menu");
+    ASSERT_TRUE(IsShown("Home/Settings"));
+    SoundManager& sound = *Singleton::Get<SoundManager>();
+    EXPECT_EQ(Find("Music/Slider").Get<Slider>()->Value(), sound.MusicVolumeScale());
+
+    Tap("Music/Slider");
+    EXPECT_NEAR(sound.MusicVolumeScale(), 0.5f, 0.01f);
+    Tap("Sounds/Slider");
+    EXPECT_NEAR(sound.EffectVolumeScale(), 0.5f, 0.01f);
+
+    const bool haptics = Services::Sdk().hapticsEnabled;
+    const Slider& knob = *Find("Vibration/Slider").Get<Slider>();
+    EXPECT_EQ(knob.Value(), haptics ? 1 : 0);
+    Tap("Settings/Frame/Content/VibrationRow/Vibration");
+    EXPECT_EQ(Services::Sdk().hapticsEnabled, !haptics);
+    game->Wait(0.1);
+    EXPECT_GT(knob.Value(), 0.2f);
+    EXPECT_LT(knob.Value(), 0.8f);
+    game->Wait(0.2);
+    EXPECT_EQ(knob.Value(), haptics ? 0 : 1);
+
+    Tap("Settings/Frame/Content/Privacy");
+    game->Wait(0.5);
+    ASSERT_TRUE(IsShown("privacy"));
+    Tap("privacy/Frame/Content/Done");
+    game->Wait(0.5);
+    Tap("Settings/Frame/Close");
+    EXPECT_FALSE(IsShown("Home/Settings"));
+
+    Quit();
+    Boot();
+    EXPECT_NEAR(Singleton::Get<SoundManager>()->MusicVolumeScale(), 0.5f, 0.01f);
+}
+
+TEST_F(HomeTest, TheChapterTrackOpensOnTheWayHomeAfterItsLevelIsFirstPassed) {
+    BootHome(1);
+    EXPECT_FALSE(IsShown("Battle/RewardTrack"));
+    EXPECT_EQ(TextOf("TrackLock/Label"), "Beat level 1 to open the chapter track");
+
+    const auto win = [this](int level) {
+        Singleton::Get<GameManager>()->StartNewGameNoLoading(level);
+        Singleton::Get<LevelManager>()->CompleteLevel();
+        game->Wait(2);
+        Tap("Win/Home");
+        game->Wait(0.2);
+    };
+    win(0);
+    EXPECT_TRUE(IsShown("Battle/TrackLock"));
+    EXPECT_FALSE(IsShown("Battle/RewardTrack"));
+
+    win(1);
+    EXPECT_TRUE(IsShown("Battle/TrackLock"));
+    game->Wait(1);
+    EXPECT_FALSE(IsShown("Battle/TrackLock"));
+    EXPECT_TRUE(IsShown("Battle/RewardTrack"));
+
+    Quit();
+    Boot();
+    game->Wait(1);
+    EXPECT_FALSE(IsShown("Battle/TrackLock"));
+    EXPECT_TRUE(IsShown("Battle/RewardTrack"));
+}
+
+TEST_F(HomeTest, TheBotGoesFromHomeThroughAWinAndAFallAndBackThreeTimes) {
+    Boot();
+    const auto isHome = [] { return GameState() == State::Home; };
+    std::vector<bool> finished;
+    const LevelManager& levels = *Singleton::Get<LevelManager>();
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_EQ(Command("bot 1800")["stopped"], "run_ended");
+        ASSERT_EQ(GameState(), State::Win) << "round " << round;
+        for (int room = 0; room < levels.PrevLevelData().GetRoomCount(); ++room) finished.push_back(true);
+        ASSERT_TRUE(BotUntil(isHome));
+
+        ASSERT_TRUE(BotUntil(Playtest::Sight::IsSteering));
+        Health& health = *Playtest::Sight::Hero()->Health;
+        health.TakeDamage(health.Value());
+        ASSERT_TRUE(WaitUntil(Playtest::Sight::IsRunOver));
+        finished.push_back(false);
+        ASSERT_TRUE(BotUntil(isHome));
+    }
+
+    // Each fight room is reported as it starts and as it ends, won or lost.
+    std::vector<bool> reported;
+    std::string last = "game_finished";
+    for (const Engine::Json& report : Reports()) {
+        const std::string event = report["event"].AsString().value_or("");
+        if (event != "game_started" && event != "game_finished") continue;
+        EXPECT_NE(event, last);
+        last = event;
+        if (event == "game_finished") reported.push_back(report["status"] == Engine::Json(true));
+    }
+    EXPECT_THAT(reported, ElementsAreArray(finished));
+}
+
+}  // namespace
+}  // namespace Korvane
