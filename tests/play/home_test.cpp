@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include "engine/core/per_game.h"
+#include "engine/data/catalog.h"
 #include "engine/prefs/json.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene_object.h"
@@ -10,6 +12,8 @@
 #include "framework/tools/singleton.h"
 #include "game/combat/character.h"
 #include "game/combat/health.h"
+#include "game/heroes/hero_so.h"
+#include "game/heroes/hero_system.h"
 #include "game/home/button_menu.h"
 #include "game/home/level_view.h"
 #include "game/run/game_manager.h"
@@ -18,6 +22,7 @@
 #include "playtest/habits/habits.h"
 #include "playtest/paths.h"
 #include "playtest/sight.h"
+#include "playtest/targets.h"
 #include "services/provider.h"
 
 namespace Korvane {
@@ -77,6 +82,18 @@ protected:
             if (Command("bot 0.1")["stopped"] == "stalled") return false;
         }
         return condition();
+    }
+
+    /// Drags the shop's column up until a button whose path ends so can be tapped.
+    bool ScrollShopTo(std::string_view ending) {
+        for (int drag = 0; drag < 12; ++drag) {
+            for (const Playtest::Target& target : Playtest::Targets()) {
+                if (target.path.ends_with(ending)) return true;
+            }
+            game->Drag({540, 1400}, {540, 1100}, 0.3);
+            game->Wait(0.8);
+        }
+        return false;
     }
 
     std::vector<Engine::Json> Reports() {
@@ -272,6 +289,59 @@ TEST_F(HomeTest, TheBotGoesFromHomeThroughAWinAndAFallAndBackThreeTimes) {
         if (event == "game_finished") reported.push_back(report["status"] == Engine::Json(true));
     }
     EXPECT_THAT(reported, ElementsAreArray(finished));
+}
+
+TEST_F(HomeTest, TheWitchIsSoldForGoodAndARestoreBringsHerBack) {
+    BootHome(2);
+    const auto isUnlocked = [] {
+        return Singleton::Get<HeroSystem>()->IsHeroUnlocked(*PerGame<Catalog>().Get<HeroSO>("heroes/witch"));
+    };
+    const std::string saved = "HERO_" + PerGame<Catalog>().Get<HeroSO>("heroes/witch")->Name;
+    Tap("Tabs/Shop");
+    ASSERT_TRUE(ScrollShopTo("WitchCard/Buy"));
+
+    Tap("WitchCard/Buy");
+    game->Wait(0.5);
+    Tap("store/Sheet/Cancel");
+    game->Wait(0.5);
+    EXPECT_FALSE(isUnlocked());
+    EXPECT_TRUE(IsShown("WitchCard/Buy"));
+
+    Tap("WitchCard/Buy");
+    game->Wait(0.5);
+    Tap("store/Sheet/Buy");
+    game->Wait(1);
+    EXPECT_TRUE(isUnlocked());
+    Tap("HeroUnlocked/Continue");
+    EXPECT_TRUE(IsShown("WitchCard/Owned"));
+    EXPECT_FALSE(IsShown("WitchCard/Buy"));
+
+    // On a new device the store still knows what was bought for good, and the game learns it from a restore.
+    Quit();
+    EditSaves([&] { Prefs::Delete(saved); });
+    Boot();
+    game->Wait(1);
+    ASSERT_FALSE(isUnlocked());
+    Tap("Top/Menu");
+    Tap("Settings/Frame/Content/Restore");
+    game->Wait(0.1);
+    EXPECT_TRUE(IsShown("Restore/Ongoing"));
+    ASSERT_TRUE(WaitUntil([] { return IsShown("Restore/Success"); }, 5));
+    EXPECT_TRUE(isUnlocked());
+    if (IsShown("HeroUnlocked")) Tap("HeroUnlocked/Continue");
+    Tap("Restore/Success/Frame/Content/Accept");
+    EXPECT_FALSE(IsShown("Restore/Ongoing"));
+    EXPECT_FALSE(IsShown("Restore/Success"));
+
+    std::vector<std::string> sales;
+    for (const Engine::Json& report : Reports()) {
+        const std::string event = report["event"].AsString().value_or("");
+        const Engine::Json* context = report.Find("context");
+        if (context && (*context)["currency_used"] == Engine::Json("iap")) sales.push_back(event + " " + report["sub_placement"].AsString().value_or(""));
+        if (event == "hero_unlocked") sales.push_back(event);
+    }
+    // A cancelled sheet sells nothing; each grant is reported with what it came from.
+    EXPECT_THAT(sales, ElementsAre("hero_unlocked", "item_transaction hero", "hero_unlocked", "item_transaction restore"));
 }
 
 }  // namespace
