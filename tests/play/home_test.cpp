@@ -194,6 +194,16 @@ TEST_F(HomeTest, TheFirstLevelIsTheTutorialAndTheHeroStandsOnTheNewest) {
     EXPECT_FALSE(IsShown("LevelCard/Island/woods_piece/Hero"));
 }
 
+TEST_F(HomeTest, TheLastLevelOfAllHasACardPastTheChaptersSceneries) {
+    const int last = 15;
+    BootHome(last);
+    ASSERT_EQ(Singleton::Get<LevelManager>()->MaxLevel(), last);
+    Tap("LevelCard/Island");
+    game->Wait(0.8);
+    EXPECT_EQ(Card(last), "1 ray");
+    EXPECT_EQ(Card(last - 1), "0.8 done");
+}
+
 TEST_F(HomeTest, SettingsSetTheVolumesAtOnceAndSlideTheSwitch) {
     BootHome(1);
     Tap("Top/Menu");

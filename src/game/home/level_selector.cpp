@@ -1,7 +1,5 @@
 #include "game/home/level_selector.h"
 
-#include <algorithm>
-
 #include "engine/data/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -39,11 +37,9 @@ void LevelSelector::OnWake() {
 void LevelSelector::Initialize() {
     if (_init) return;
     _init = true;
-    // Every chapter's cycle of sceneries, and the newest level also when it lies past them.
-    const int length = std::max(Levels().VisualsLength() * Count(Levels().Difficulties()), Levels().LevelUnlocked() + 1);
     _virtualizedScroll->Initialize(std::bind_front(&LevelSelector::SpawnLevelView, this),
                                    std::bind_front(&LevelSelector::UpdateItem, this), _entry->Owner().Size(),
-                                   SpawnedEntries, length);
+                                   SpawnedEntries, Levels().VisualsLength() * Count(Levels().Difficulties()));
 }
 
 Ref<SceneObject> LevelSelector::SpawnLevelView(SceneObject& parent) {
@@ -56,6 +52,9 @@ void LevelSelector::UpdateItem(SceneObject& row, int dataIndex) { _views.At(&row
 
 void LevelSelector::Open(int level, std::function<void(int)> onLevelSelected) {
     Initialize();
+    // The last level of all lies past the chapters' sceneries, and it is shown once it is reached.
+    const int missing = Levels().LevelUnlocked() + 1 - _virtualizedScroll->Length();
+    if (missing > 0) _virtualizedScroll->AddLength(missing);
     _onLevelSelected = std::move(onLevelSelected);
     _level = level;
     _scrollSnapper->SnapTo(level);

@@ -36,6 +36,11 @@ DifficultyText::DifficultyText(int level) {
     color = difficulty.Color;
 }
 
+void DifficultyText::ShowOn(Label& label) const {
+    label.SetText(text);
+    label.color = color;
+}
+
 void LevelView::Describe(Fields& f) {
     f("selectableLevelroot", _selectableLevelroot, Required);
     f("level", _level, Required);
@@ -47,9 +52,7 @@ void LevelView::OnWake() { PerGame<Localization>().onLanguageChanged.Add(this, &
 void LevelView::UpdateText() {
     if (Level < 0) return;
     _level->SetText(LevelName(Level));
-    const DifficultyText difficulty(Level);
-    _difficulty->SetText(difficulty.text);
-    _difficulty->color = difficulty.color;
+    DifficultyText(Level).ShowOn(*_difficulty);
 }
 
 void LevelView::Initialize(int level) {
@@ -82,9 +85,7 @@ void LevelDataView::OnLanguageChanged() {
 
 void LevelDataView::OnLevelChanged(int level) {
     _tName->SetText(LevelName(level));
-    const DifficultyText difficulty(level);
-    _tDifficulty->SetText(difficulty.text);
-    _tDifficulty->color = difficulty.color;
+    DifficultyText(level).ShowOn(*_tDifficulty);
     _icon->SetSprite(Levels().GetVisual(level)->Icon);
 }
 

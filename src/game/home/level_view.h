@@ -23,6 +23,8 @@ std::string LevelName(int level);
 struct DifficultyText {
     explicit DifficultyText(int level);
 
+    void ShowOn(Label& label) const;
+
     std::string text;
     Color color;
 };
