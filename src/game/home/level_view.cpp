@@ -70,7 +70,7 @@ void LevelDataView::Describe(Fields& f) {
     f("tName", _tName, Required);
     f("tDifficulty", _tDifficulty, Required);
     f("icon", _icon, Required);
-    f("character", _character);
+    f("character", _character, Optional);
 }
 
 void LevelDataView::OnStart() {
