@@ -270,7 +270,7 @@ TEST_F(HomeTest, TheChapterTrackOpensOnTheWayHomeAfterItsLevelIsFirstPassed) {
 }
 
 TEST_F(HomeTest, TheBotGoesFromHomeThroughAWinAndAFallAndBackThreeTimes) {
-    Boot();
+    BootHome(1);
     const auto isHome = [] { return GameState() == State::Home; };
     std::vector<bool> finished;
     const LevelManager& levels = *Singleton::Get<LevelManager>();
@@ -288,17 +288,29 @@ TEST_F(HomeTest, TheBotGoesFromHomeThroughAWinAndAFallAndBackThreeTimes) {
         ASSERT_TRUE(BotUntil(isHome));
     }
 
-    // Each fight room is reported as it starts and as it ends, won or lost.
+    // Each fight room is reported as it starts and as it ends, won or lost; a win then pays, and a fall pays its share
+    // before the room's end and the offer of a revive.
     std::vector<bool> reported;
+    std::vector<std::string> ends;
     std::string last = "game_finished";
     for (const Engine::Json& report : Reports()) {
         const std::string event = report["event"].AsString().value_or("");
-        if (event != "game_started" && event != "game_finished") continue;
-        EXPECT_NE(event, last);
-        last = event;
+        std::string end;
+        if (event == "game_started" || event == "game_finished") {
+            EXPECT_NE(event, last);
+            last = event;
+        }
         if (event == "game_finished") reported.push_back(report["status"] == Engine::Json(true));
+        if (event == "game_finished" && report["status"] == Engine::Json(false)) end = "lost";
+        if (event == "item_transaction") end = report["sub_placement"].AsString().value_or("");
+        if (event == "video_button_shown" && report["reward_type"] == Engine::Json("revive")) end = "revive";
+        if (!end.empty() && (ends.empty() || ends.back() != end)) ends.push_back(end);
     }
     EXPECT_THAT(reported, ElementsAreArray(finished));
+    const std::vector<std::string> round = {"win_game", "lose_game", "lost", "revive"};
+    std::vector<std::string> rounds;
+    for (int i = 0; i < 3; ++i) rounds.insert(rounds.end(), round.begin(), round.end());
+    EXPECT_THAT(ends, ElementsAreArray(rounds));
 }
 
 TEST_F(HomeTest, TheWitchIsSoldForGoodAndARestoreBringsHerBack) {
