@@ -1,11 +1,11 @@
 #include <fmt/core.h>
 
 #include "engine/core/per_game.h"
+#include "engine/core/strings.h"
 #include "engine/data/catalog.h"
 #include "engine/prefs/json.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene_object.h"
-#include "engine/core/strings.h"
 #include "engine/ui/slider.h"
 #include "framework/scroll/virtualized_scroll_snapper.h"
 #include "framework/sound/sound_manager.h"
@@ -74,7 +74,9 @@ protected:
         return "none";
     }
 
-    void WaitForRun() { ASSERT_TRUE(WaitUntil([] { return GameState() == State::Gameplay; }, 10)); }
+    void WaitForRun() {
+        ASSERT_TRUE(WaitUntil([] { return GameState() == State::Gameplay; }, 10));
+    }
 
     /// Plays the bot until `condition` holds; false when the bot stalls or the run ends first.
     bool BotUntil(const std::function<bool()>& condition) {
@@ -359,11 +361,13 @@ TEST_F(HomeTest, TheWitchIsSoldForGoodAndARestoreBringsHerBack) {
     for (const Engine::Json& report : Reports()) {
         const std::string event = report["event"].AsString().value_or("");
         const Engine::Json* context = report.Find("context");
-        if (context && (*context)["currency_used"] == Engine::Json("iap")) sales.push_back(event + " " + report["sub_placement"].AsString().value_or(""));
+        if (context && (*context)["currency_used"] == Engine::Json("iap"))
+            sales.push_back(event + " " + report["sub_placement"].AsString().value_or(""));
         if (event == "hero_unlocked") sales.push_back(event);
     }
     // A cancelled sheet sells nothing; each grant is reported with what it came from.
-    EXPECT_THAT(sales, ElementsAre("hero_unlocked", "item_transaction hero", "hero_unlocked", "item_transaction restore"));
+    EXPECT_THAT(sales,
+                ElementsAre("hero_unlocked", "item_transaction hero", "hero_unlocked", "item_transaction restore"));
 }
 
 }  // namespace

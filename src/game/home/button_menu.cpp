@@ -1,9 +1,9 @@
 #include "game/home/button_menu.h"
 
 #include "engine/data/fields.h"
-#include "engine/ui/button.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tweens/tweens.h"
+#include "engine/ui/button.h"
 
 namespace Korvane {
 

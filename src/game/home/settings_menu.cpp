@@ -32,9 +32,10 @@ void KorvToggle::OnWake() {
 void KorvToggle::Toggle() {
     _value = !_value;
     _slide.Complete();
-    _slide = Tweens::Value(_slider.Get(), _slider->Value(), Knob(_value), _toggleSpeed, [slider = _slider](float value) {
-                 slider->SetValue(value);
-             }).SetEase(Ease::Linear);
+    _slide =
+        Tweens::Value(_slider.Get(), _slider->Value(), Knob(_value), _toggleSpeed, [slider = _slider](float value) {
+            slider->SetValue(value);
+        }).SetEase(Ease::Linear);
     onToggle.Raise(_value);
 }
 
