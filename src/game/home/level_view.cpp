@@ -58,7 +58,11 @@ void LevelView::UpdateText() {
 void LevelView::Initialize(int level) {
     Level = level;
     UpdateText();
-    if (_selectableLevel) _selectableLevel->Owner().Destroy();
+    // Hidden at once, since it would be drawn over its successor until the end of the frame.
+    if (_selectableLevel) {
+        _selectableLevel->Owner().SetActive(false);
+        _selectableLevel->Owner().Destroy();
+    }
     _selectableLevel = Instantiate(Levels().GetVisual(level)->SelectableLevel, _selectableLevelroot,
                                    {.position = _selectableLevelroot->Position(), .rotation = 0});
     _selectableLevel->Initialize(level);

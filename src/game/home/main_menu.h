@@ -26,8 +26,6 @@ public:
     void OpenSelector();
     void OnPlay();
 
-    int Level() const { return _level; }
-
     Event<int> onLevelChanged;
 
 private:

@@ -21,8 +21,6 @@ public:
     /// Moves the knob at once, and tells no one.
     void SetValue(bool value);
 
-    bool Value() const { return _value; }
-
     Event<bool> onToggle;
 
 private:
