@@ -30,13 +30,15 @@ public:
     /// What the slots hold, in a random order, with none for an empty slot.
     Pachinko::Objects GetObjects();
 
+    /// Offers the best three slots that are filled, and ends the room once the player has chosen.
+    void OnGameComplete();
+
     /// The layout of the game under way, none between games.
     static Ref<SceneObject>& STATIC_SETUP();
 
 private:
     void OnStopped() override;
     Routine Enter();
-    void OnGameComplete();
 
     std::shared_ptr<Pachinko::ObjectWrapper> Wrap(Ref<MoxItem> item) const;
     std::shared_ptr<Pachinko::ObjectWrapper> Wrap(Ref<PerkSO> perk) const;

@@ -125,9 +125,9 @@ TEST_F(PachinkoTest, ASlotCountsItsBallsFillsAtItsHealthAndStartsOverWithEachPri
         const Ref<SceneObject> dropped = DropInto(0);
         EXPECT_FALSE(dropped->IsActive()) << "the slot takes the ball";
         RunFor(0.6f);
-        EXPECT_FLOAT_EQ(gauge(), std::min(ball / 3.0f, 1.0f));
-        EXPECT_EQ(Slot(0).IsFilled(), ball >= 3);
-        EXPECT_EQ(star() == unlit, ball < 3);
+        EXPECT_FLOAT_EQ(gauge(), std::min(ball / 2.0f, 1.0f));
+        EXPECT_EQ(Slot(0).IsFilled(), ball >= 2);
+        EXPECT_EQ(star() == unlit, ball < 2);
     }
     EXPECT_EQ(slot.Find("Window/Gauge/Label")->Get<Label>()->Text(), "5");
 
@@ -151,25 +151,25 @@ TEST_F(PachinkoTest, AGateAddsItsValueToEachBallFromAboveOnceAndForgetsPooledBal
     board->InitSetup(Layout("garden"));
     Multiplier& gate = *board->CurrentSetup()->Find("LeftGate")->Get<Multiplier>();
     gate.Set(2);
-    EXPECT_EQ(board->CurrentSetup()->Find("LeftGate/Sign/Label")->Get<Label>()->Text(), "x2");
+    EXPECT_EQ(board->CurrentSetup()->Find("LeftGate/Walls/Sign/Label")->Get<Label>()->Text(), "x2");
     const Vec2 at = gate.Owner().Position();
     const Ref<SceneObject> prefab = Data<SceneObject>("pachinko/ball");
 
-    const Ref<SceneObject> from = Pool::Spawn(prefab, &board->Owner(), {at + Vec2{0, 0.4f}, 0});
+    const Ref<SceneObject> from = Pool::Spawn(prefab, &board->Owner(), {at + Vec2{0, 1.1f}, 0});
     board->AddBall(from);
-    RunFor(0.4f);
+    RunFor(0.6f);
     EXPECT_EQ(Balls(), 3);
 
     const Ref<SceneObject> below = Pool::Spawn(prefab, &board->Owner(), {at + Vec2{0, -0.6f}, 0});
-    below->Get<Body>()->SetVelocity({0, 6});
+    below->Get<Body>()->SetVelocity({0, 4});
     board->AddBall(below);
     RunFor(0.3f);
     EXPECT_EQ(Balls(), 4) << "a ball rising into the gate is no ball of its";
 
     for (const Ref<SceneObject>& ball : std::vector(board->Balls())) board->RemoveBall(ball);
-    const Ref<SceneObject> again = Pool::Spawn(prefab, &board->Owner(), {at + Vec2{0, 0.4f}, 0});
+    const Ref<SceneObject> again = Pool::Spawn(prefab, &board->Owner(), {at + Vec2{0, 1.1f}, 0});
     board->AddBall(again);
-    RunFor(0.4f);
+    RunFor(0.6f);
     EXPECT_EQ(Balls(), 3) << "a ball back from the pool is a new ball";
 }
 
