@@ -185,7 +185,8 @@ TEST_F(PachinkoTest, LayoutsDealTheirGateValuesOrKeepThemWithoutASetOfTheirSize)
             EXPECT_THAT(gate->Value(), testing::AnyOf(1, 2)) << name;
         }
     }
-    EXPECT_EQ(Count(board->Owner().GetAllInChildren<Multiplier>()), 3) << "the last layout replaced the others";
+    EXPECT_EQ(Count(board->Owner().GetAllInChildren<Multiplier>()), 1) << "the last layout replaced the others";
+    EXPECT_EQ(board->Owner().GetInChildren<Multiplier>()->Value(), 2) << "no set has one value: the gate keeps its own";
 
     board->InitSetup(nullptr);
     EXPECT_TRUE(board->CurrentSetup());
