@@ -18,6 +18,7 @@ void RegisterHeroes(Types& types);
 void RegisterPachinko(Types& types);
 void RegisterPerks(Types& types);
 void RegisterRun(Types& types);
+void RegisterDebug(Types& types);
 
 void RegisterGame(Types& types) {
     RegisterEconomy(types);
@@ -33,6 +34,7 @@ void RegisterGame(Types& types) {
     RegisterPachinko(types);
     RegisterPerks(types);
     RegisterRun(types);
+    RegisterDebug(types);
 }
 
 }  // namespace Korvane
