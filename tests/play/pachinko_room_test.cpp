@@ -46,12 +46,16 @@ protected:
 
     static void StartRun(int level = 0) { Singleton::Get<GameManager>()->StartNewGameNoLoading(level); }
     static int Room() { return Singleton::Get<WaveManager>()->WaveIndex(); }
-    static PachinkoWave& Wave() { return *Singleton::Get<WaveManager>()->GetWaveBehaviour<PachinkoWave>(GameMode::Pachinko); }
+    static PachinkoWave& Wave() {
+        return *Singleton::Get<WaveManager>()->GetWaveBehaviour<PachinkoWave>(GameMode::Pachinko);
+    }
     static Pachinko& Board() { return *PerGame<Scene>().Root().GetInChildren<Pachinko>(SceneObject::Search::All); }
     static MenuPick& Menu() { return *Singleton::Get<ViewManager>()->MenuPick; }
     static std::string Layout() { return Board().CurrentSetup() ? Board().CurrentSetup()->Name() : ""; }
 
-    void AwaitClaws() { ASSERT_TRUE(WaitUntil([] { return Singleton::Get<ClawManager>()->HasClawLeft(); })); }
+    void AwaitClaws() {
+        ASSERT_TRUE(WaitUntil([] { return Singleton::Get<ClawManager>()->HasClawLeft(); }));
+    }
 };
 
 TEST_F(PachinkoRoomTest, TheSlotsHoldAShuffledMixWithTheirEmptyOnes) {
@@ -72,9 +76,9 @@ TEST_F(PachinkoRoomTest, TheSlotsHoldAShuffledMixWithTheirEmptyOnes) {
 
     Singleton::Get<PerkSystem>()->SetDropables({});
     const Pachinko::Objects items = Wave().GetObjects();
-    EXPECT_EQ(std::ranges::count_if(items, [](const auto& object) {
-                  return dynamic_cast<PachinkoWave::ItemWrapper*>(object.get()) != nullptr;
-              }),
+    EXPECT_EQ(std::ranges::count_if(
+                  items,
+                  [](const auto& object) { return dynamic_cast<PachinkoWave::ItemWrapper*>(object.get()) != nullptr; }),
               4)
         << "items fill in for the missing perks";
 }
@@ -100,15 +104,15 @@ TEST_F(PachinkoRoomTest, TheMenuOffersTheBestThreeFilledSlotsAndHidesWithTheRoom
     StartRun();
     AwaitClaws();
     std::vector<Ref<PachinkoSlot>> filled;
-    std::ranges::copy_if(Board().Slots(), std::back_inserter(filled), [](const Ref<PachinkoSlot>& slot) {
-        return !slot->IsEmpty();
-    });
+    std::ranges::copy_if(Board().Slots(), std::back_inserter(filled),
+                         [](const Ref<PachinkoSlot>& slot) { return !slot->IsEmpty(); });
     ASSERT_EQ(filled.size(), 4u);
     const auto offers = [&](std::array<int, 4> counters) {
         for (int i = 0; i < 4; ++i) filled[i]->Counter = counters[i];
         Wave().OnGameComplete();
         std::set<Ref<MoxItem>> items;
-        for (const Ref<ItemPickerView>& offer : Menu().Owner().GetAllInChildren<ItemPickerView>()) items.insert(offer->Item());
+        for (const Ref<ItemPickerView>& offer : Menu().Owner().GetAllInChildren<ItemPickerView>())
+            items.insert(offer->Item());
         return items;
     };
     const auto itemOf = [&](int i) { return dynamic_cast<PachinkoWave::ItemWrapper&>(*filled[i]->Object()).Item; };

@@ -45,8 +45,8 @@ void MovingPlatform::OnEnable() {
 void MovingPlatform::Run(float delay) {
     const std::vector<Vec2> ahead(_path.begin() + 1, _path.end());
     const Ref<Body> body = _body;
-    _run = Tweens::Path(Owner(), ahead, _duration, body ? [body](Vec2 point) { body->MoveTo(point); }
-                                                          : std::function<void(Vec2)>())
+    _run = Tweens::Path(Owner(), ahead, _duration,
+                        body ? [body](Vec2 point) { body->MoveTo(point); } : std::function<void(Vec2)>())
                .SetEase(_ease)
                .SetDelay(delay)
                .OnFixedSteps()

@@ -31,8 +31,8 @@ private:
 };
 
 /// Travels along `path` (world points) in `duration` seconds with `ease`, rests `wait` seconds, and comes back the same
-/// way, for ever. It starts on the first point each time it is enabled. Beside a kinematic `Body` it moves that body, so
-/// that it carries and pushes what it meets.
+/// way, for ever. It starts on the first point each time it is enabled. Beside a kinematic `Body` it moves that body,
+/// so that it carries and pushes what it meets.
 class MovingPlatform final : public Component {
 public:
     void Describe(Fields& f) override;

@@ -24,7 +24,8 @@ class ClawSequencer;
 ///
 /// A game is `InitSetup`, `InitSlots`, then `StartGame`, and completes once: after `endTimer` once the last claw plays
 /// and no ball is left, or after `safeTimer` with no slot entered once no claw is left, whichever is first. Both run
-/// on game time. The board plays the steps of whatever claw becomes main, so a claw machine must not be enabled with it.
+/// on game time. The board plays the steps of whatever claw becomes main, so a claw machine must not be enabled with
+/// it.
 class Pachinko final : public Component {
 public:
     /// What a slot holds: its icon, and what shows it when the slot is pressed. A game's own rewards derive from it.

@@ -31,7 +31,9 @@ Board: {extends: pachinko/board, children: {ClawCounter: remove}}
         claws = Singleton::Get<ClawManager>();
     }
 
-    Ref<SceneObject> Layout(std::string_view name) { return Data<SceneObject>("pachinko/layouts/" + std::string(name)); }
+    Ref<SceneObject> Layout(std::string_view name) {
+        return Data<SceneObject>("pachinko/layouts/" + std::string(name));
+    }
 
     PachinkoSlot& Slot(int index) { return *board->Slots().at(index); }
 
@@ -176,8 +178,8 @@ TEST_F(PachinkoTest, AGateAddsItsValueToEachBallFromAboveOnceAndForgetsPooledBal
 TEST_F(PachinkoTest, LayoutsDealTheirGateValuesOrKeepThemWithoutASetOfTheirSize) {
     const Ref<MultiplierSetupSO> setups = Data<MultiplierSetupSO>("pachinko/multipliers");
     EXPECT_THAT(setups->GetSetupFor(4), testing::IsEmpty());
-    EXPECT_THAT(setups->GetSetupFor(2), testing::AnyOf(testing::ElementsAre(1, 2), testing::ElementsAre(1, 1),
-                                                       testing::ElementsAre(2, 2)));
+    EXPECT_THAT(setups->GetSetupFor(2),
+                testing::AnyOf(testing::ElementsAre(1, 2), testing::ElementsAre(1, 1), testing::ElementsAre(2, 2)));
     for (const char* name : {"garden", "shuttle", "funnels"}) {
         board->InitSetup(Layout(name));
         Frames();
