@@ -22,7 +22,8 @@ std::vector<float> NumbersIn(const std::string& text) {
     const std::string plain = std::regex_replace(text, std::regex("<[^>]*>"), "");
     std::vector<float> numbers;
     const std::regex number("([0-9]+)(x([0-9]+))?");
-    for (auto match = std::sregex_iterator(plain.begin(), plain.end(), number); match != std::sregex_iterator(); ++match) {
+    for (auto match = std::sregex_iterator(plain.begin(), plain.end(), number); match != std::sregex_iterator();
+         ++match) {
         numbers.push_back(std::stof((*match)[1].str()) * ((*match)[3].matched ? std::stof((*match)[3].str()) : 1));
     }
     return numbers;
@@ -39,7 +40,8 @@ struct Reading {
 
 Reading Read(Character& fighter) {
     Reading reading{fighter.Health->Value(), fighter.Health->Block()};
-    for (const Ref<Effect>& effect : fighter.Effectable().Effects()) reading.stacks += static_cast<float>(effect->Stack());
+    for (const Ref<Effect>& effect : fighter.Effectable().Effects())
+        reading.stacks += static_cast<float>(effect->Stack());
     return reading;
 }
 
@@ -54,7 +56,8 @@ protected:
     /// The files of a folder, without those of its subfolders.
     static std::vector<std::string> Files(std::string_view folder) {
         std::vector<std::string> found = PerGame<Catalog>().Names(folder);
-        std::erase_if(found, [&](const std::string& name) { return name.find('/', folder.size()) != std::string::npos; });
+        std::erase_if(found,
+                      [&](const std::string& name) { return name.find('/', folder.size()) != std::string::npos; });
         return found;
     }
 
