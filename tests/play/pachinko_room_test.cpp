@@ -124,5 +124,37 @@ TEST_F(PachinkoRoomTest, TheMenuOffersTheBestThreeFilledSlotsAndHidesWithTheRoom
     EXPECT_FALSE(IsShown("Screens/Pick")) << "leaving the room closes its menu";
 }
 
+TEST_F(PachinkoRoomTest, TheRoomsLayoutHoldsUntilAGameOnItCompletesAndOnlyWithinTheLevelList) {
+    LevelData::Wave& room = Prepend("00", Dropable_e::Items);
+    room.PachinkoMode.Setup = Data<SceneObject>("pachinko/layouts/shuttle");
+    StartRun();
+    AwaitClaws();
+    EXPECT_EQ(Layout(), "shuttle");
+
+    Data<LevelData>("levels/00")->Rooms.front().PachinkoMode.Setup = Data<SceneObject>("pachinko/layouts/garden");
+    Singleton::Get<WaveManager>()->ResetWave();
+    AwaitClaws();
+    EXPECT_EQ(Layout(), "shuttle") << "a room left before its game is over keeps the layout";
+
+    Wave().OnGameComplete();
+    Singleton::Get<WaveManager>()->ResetWave();
+    AwaitClaws();
+    EXPECT_EQ(Layout(), "garden");
+
+    Singleton::Get<GameManager>()->ReturnToHome();
+    const int past = Singleton::Get<LevelManager>()->Length();
+    Prepend("01", Dropable_e::Items).PachinkoMode.Setup = Data<SceneObject>("pachinko/layouts/garden");
+    std::set<std::string> layouts;
+    StartRun(past);
+    for (int game = 0; game < 6; ++game) {
+        AwaitClaws();
+        ASSERT_EQ(Singleton::Get<WaveManager>()->WaveData().Mode, GameMode::Pachinko);
+        layouts.insert(Layout());
+        Wave().OnGameComplete();
+        Singleton::Get<WaveManager>()->ResetWave();
+    }
+    EXPECT_GT(layouts.size(), 1u) << "past the level list, the board draws its own";
+}
+
 }  // namespace
 }  // namespace Korvane
