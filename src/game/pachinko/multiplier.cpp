@@ -2,7 +2,6 @@
 
 #include "engine/core/random.h"
 #include "engine/data/fields.h"
-#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/label.h"
 #include "framework/sound/play_sound.h"
@@ -23,8 +22,7 @@ void Multiplier::Set(int multiplier) {
 }
 
 void Multiplier::OnTriggerEnter(Collider& other) {
-    const Ref<Body> body = other.AttachedBody();
-    SceneObject& object = body ? body->Owner() : other.Owner();
+    SceneObject& object = Pachinko::BallOf(other);
     if (HasHandled(object) || object.Position().y < Owner().Position().y) return;
     _objects.emplace_back(&object);
     _sfx->PlayEffect();

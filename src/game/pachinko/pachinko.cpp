@@ -3,6 +3,8 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
 #include "framework/tools/singleton.h"
 #include "game/claw/claw.h"
@@ -58,6 +60,11 @@ void Pachinko::RemoveBall(Ref<SceneObject> ball) {
     std::erase(_pachinkoBalls, ball);
     Pool::Despawn(*ball);
     if (_lastClaw && _pachinkoBalls.empty()) _endTimer.Start();
+}
+
+SceneObject& Pachinko::BallOf(Collider& collider) {
+    const Ref<Body> body = collider.AttachedBody();
+    return body ? body->Owner() : collider.Owner();
 }
 
 void Pachinko::OnEnable() {

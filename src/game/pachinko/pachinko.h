@@ -9,6 +9,10 @@
 #include "framework/korvane.h"
 #include "framework/tools/timer.h"
 
+namespace Engine {
+class Collider;
+}
+
 namespace Korvane {
 
 class Claw;
@@ -54,6 +58,9 @@ public:
 
     void AddBall(Ref<SceneObject> ball);
     void RemoveBall(Ref<SceneObject> ball);
+
+    /// The ball that a collider belongs to, as gates and slots meet it.
+    static SceneObject& BallOf(Collider& collider);
 
 private:
     void OnEnable() override;

@@ -1,7 +1,6 @@
 #include "game/pachinko/pachinko_slot.h"
 
 #include "engine/data/fields.h"
-#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particles.h"
 #include "engine/tweens/tweens.h"
@@ -56,8 +55,7 @@ void PachinkoSlot::OnWake() {
 }
 
 void PachinkoSlot::OnTriggerEnter(Collider& other) {
-    const Ref<Body> body = other.AttachedBody();
-    SceneObject& ball = body ? body->Owner() : other.Owner();
+    SceneObject& ball = Pachinko::BallOf(other);
     if (_onEnter) _onEnter(*this, ball);
     if (IsEmpty()) {
         _vfxEmpty->Restart();
