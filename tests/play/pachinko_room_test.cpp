@@ -156,5 +156,21 @@ TEST_F(PachinkoRoomTest, TheRoomsLayoutHoldsUntilAGameOnItCompletesAndOnlyWithin
     EXPECT_GT(layouts.size(), 1u) << "past the level list, the board draws its own";
 }
 
+TEST_F(PachinkoRoomTest, TheBotDropsItsBallsAndGoesOnWithAPrizeOrWithout) {
+    Prepend("00", Dropable_e::Both);
+    StartRun();
+    AwaitClaws();
+    const size_t bag = Singleton::Get<Player>()->Items.size();
+    const size_t perks = Singleton::Get<PerkSystem>()->Perks().size();
+    for (int second = 0; second < 90 && Room() < 1; ++second) Command("bot 1");
+    ASSERT_EQ(Room(), 1);
+    int balls = 0;
+    for (const Ref<PachinkoSlot>& slot : Board().Slots()) balls += slot->Counter;
+    EXPECT_GT(balls, 0);
+    EXPECT_LE(Singleton::Get<Player>()->Items.size() + Singleton::Get<PerkSystem>()->Perks().size(), bag + perks + 1);
+    EXPECT_FALSE(IsShown("Screens/Pick"));
+    EXPECT_THAT(Board().Balls(), testing::IsEmpty()) << "the board put its balls away with the room";
+}
+
 }  // namespace
 }  // namespace Korvane
