@@ -17,6 +17,7 @@ void RegisterMenus(Types& types);
 void RegisterHeroes(Types& types);
 void RegisterPerks(Types& types);
 void RegisterRun(Types& types);
+void RegisterDebug(Types& types);
 
 void RegisterGame(Types& types) {
     RegisterEconomy(types);
@@ -31,6 +32,7 @@ void RegisterGame(Types& types) {
     RegisterHeroes(types);
     RegisterPerks(types);
     RegisterRun(types);
+    RegisterDebug(types);
 }
 
 }  // namespace Korvane
