@@ -2,9 +2,10 @@
 
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
-#include "framework/views/popup.h"
 #include "engine/ui/label.h"
 #include "framework/tools/singleton.h"
+#include "framework/views/popup.h"
+#include "game/debug/cheat_pages.h"
 #include "game/economy/currency_so.h"
 #include "game/heroes/hero_so.h"
 #include "game/heroes/hero_system.h"
@@ -89,7 +90,8 @@ MoxalandOffers:
     /// The families' popups that are open, which it closes; "-" for none.
     static std::string TakeOpenPopups() {
         std::string open;
-        for (SceneObject* popup : PerGame<Scene>().Root().Find("Canvas/Popups/Offers/OfferPopups/Families")->Children()) {
+        for (SceneObject* popup :
+             PerGame<Scene>().Root().Find("Canvas/Popups/Offers/OfferPopups/Families")->Children()) {
             if (!popup->IsActive()) continue;
             open += (open.empty() ? "" : "+") + popup->Name();
             popup->Get<Popup>()->Close();
@@ -202,6 +204,19 @@ TEST_F(OffersTest, ACooldownCountsWholeHours) {
     EXPECT_EQ(Family().Cooldown->Timer->TimeFormater(days(1) + hours(2) + minutes(3) + seconds(4)), "26:03:04");
 }
 
+TEST_F(OffersTest, WithFastTimersADayOfCooldownLastsTenSeconds) {
+    AddProduct("p", 1, 5);
+    UseFamily({"p"}, "{AlternativeFamilyOfferHandle: {saveKey: PROBE_POSITION}}");
+    Launch(2);
+    TakeOpenPopups();
+    KorvaneDebugger::FastTimer() = true;
+    OfferOf("p").SetStatus(Status::Claimed);
+    RunFor(19);
+    EXPECT_EQ(Shown(), "-");
+    RunFor(2);
+    EXPECT_EQ(Shown(), "p");
+}
+
 TEST_F(OffersTest, FamiliesTakeTurnsWithTheirPopupsOnComingHomeFromARun) {
     Launch(7);
     using enum GameStateMachine::State;
@@ -228,7 +243,9 @@ protected:
     /// The titles of the cards, in order, as "P1" for the first pouch.
     static std::string Cards() {
         std::string cards;
-        for (SceneObject* card : PerGame<Scene>().Root().Find("Canvas/Screens/Home/Shop/ShopPage/Content/Chapters")
+        for (SceneObject* card : PerGame<Scene>()
+                                     .Root()
+                                     .Find("Canvas/Screens/Home/Shop/ShopPage/Content/Chapters")
                                      ->Find("Carousel/ChapterCards")
                                      ->Children()) {
             if (!card->IsActiveSelf()) continue;
