@@ -45,6 +45,7 @@ IAPSettings:
   ProductId: probe.{0}
   Name: offer_gold_rush
   Type: Consumable
+  pricing: Price0_99
   Rewards: [CurrencyReward: {{Currency: currencies/gems, Value: 10}}]
   BuyLimit: {2}
   Handler: {{LevelUnlock: {{level: {1}}}}}
@@ -215,6 +216,43 @@ TEST_F(OffersTest, WithFastTimersADayOfCooldownLastsTenSeconds) {
     EXPECT_EQ(Shown(), "-");
     RunFor(2);
     EXPECT_EQ(Shown(), "p");
+}
+
+TEST_F(OffersTest, ARotationMovesOnAfterAPurchaseFromItsOpenPopup) {
+    AddProduct("p0", 1);
+    AddProduct("p1", 1);
+    UseFamily({"p0", "p1"}, "{AlternativeFamilyOfferHandle: {saveKey: PROBE_POSITION}}");
+    Launch(2);
+    TakeOpenPopups();
+    Family().OpenPopup();
+    OfferOf("p0").SetStatus(Status::Claimed);
+    Frames();
+    EXPECT_EQ(Shown(), "-");
+    Expire();
+    EXPECT_EQ(Shown(), "p1");
+}
+
+TEST_F(OffersTest, AnEmptyRotationShowsNothing) {
+    UseFamily({}, "{AlternativeFamilyOfferHandle: {saveKey: PROBE_POSITION}}");
+    Launch(2);
+    Expire();
+    EXPECT_EQ(Shown(), "-");
+    EXPECT_FALSE(Family().HasPopup());
+}
+
+TEST_F(OffersTest, RefusesARotationWhoseFirstOfferUnlocksAfterAnother) {
+    AddProduct("p0", 5);
+    AddProduct("p1", 3);
+    UseFamily({"p0", "p1"}, "{AlternativeFamilyOfferHandle: {saveKey: PROBE_POSITION}}");
+    EXPECT_ANY_THROW(Data<SceneObject>("managers/offers"));
+    EXPECT_THAT(PerGame<Catalog>().Errors().Lines(),
+                testing::Contains(testing::HasSubstr(":6: the first offer of a rotation must be the first to unlock")));
+}
+
+TEST_F(OffersTest, ALanguageChangeRewritesOnlyTheButtonsThatHaveAnOffer) {
+    Launch(2);
+    PerGame<Localization>().onLanguageChanged.Raise();
+    EXPECT_EQ(PerGame<Scene>().Root().Find("Canvas/Screens/Home/OfferButtons/HeroOfferButton")->IsActiveSelf(), false);
 }
 
 TEST_F(OffersTest, FamiliesTakeTurnsWithTheirPopupsOnComingHomeFromARun) {

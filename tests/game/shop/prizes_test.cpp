@@ -17,6 +17,8 @@
 #include "game/shop/chest_so.h"
 #include "game/shop/reward_steps.h"
 #include "game/shop/views/chest_opening_popup.h"
+#include "game/shop/views/reward_step_view.h"
+#include "game/shop/views/reward_steps_view.h"
 #include "support/scene_test.h"
 
 namespace Korvane {
@@ -128,6 +130,13 @@ TEST_F(ChestTest, ASingleRewardNeedsNoListAndAnOpeningLeavesNoChestBehind) {
     EXPECT_EQ(Prize("ChestOpening/Stand").ChildCount(), 0);
 }
 
+TEST_F(ChestTest, RefusesToOpenAllTogetherAChestThatCanGiveASingleReward) {
+    MakeChest("Simple", {{"Percentage: 1", "[1, 1]"}, {"Percentage: 0.9", "[1, 1]"}});
+    EXPECT_ANY_THROW(LoadScene("Card: {ChestView: {settings: probe/chest, openningType: AllTogether}}"));
+    EXPECT_THAT(PerGame<Catalog>().Errors().Lines(),
+                ElementsAre(testing::HasSubstr("a chest that can give a single reward must open OneByOne")));
+}
+
 TEST_F(PrizesTest, AHeroHasAPopupOfItsOwnWhichAlsoPlaysWhilePaused) {
     Launch();
     Time::SetScale(0);
@@ -184,6 +193,22 @@ TEST_F(TrackTest, StepsAreClaimedOnceAndTheCurrentOneWaitsForAGap) {
     EXPECT_EQ(Track().Step(), 2);
     EXPECT_EQ(Gems(), before + 1001);
     EXPECT_THAT(Prefs::GetString(RewardSteps::CLAIM_SAVE), testing::StartsWith(R"({"Values":[2,2,1,1,0,)"));
+}
+
+TEST_F(TrackTest, AStepClaimedWhileTheTrackIsHiddenShowsClaimedWhenItIsBack) {
+    SaveProgress(2, 0);
+    Launch();
+    SceneObject& home = At("Canvas/Screens/Home");
+    ASSERT_TRUE(home.IsActive());
+    home.SetActive(false);
+    Track().Rewards[0]->Claim(nullptr);
+    home.SetActive(true);
+    Frames();
+    const auto& cards = At<RewardStepsView>("Canvas/Screens/Home/RewardTrack").Views;
+    const auto card =
+        std::ranges::find_if(cards, [&](const auto& view) { return view->Step.Get() == Track().Rewards[0].get(); });
+    ASSERT_NE(card, cards.end());
+    EXPECT_TRUE((*card)->Owner().Find("Card/Claimed")->IsActive());
 }
 
 TEST_F(TrackTest, GivingUpUnlocksAsFarAsTheRoomReached) {
