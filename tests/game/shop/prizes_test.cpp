@@ -15,6 +15,7 @@
 #include "game/run/remote_config_loader.h"
 #include "game/run/wave_manager.h"
 #include "game/shop/chest_so.h"
+#include "game/shop/realtime_reward.h"
 #include "game/shop/reward_steps.h"
 #include "game/shop/views/chest_opening_popup.h"
 #include "game/shop/views/reward_step_view.h"
@@ -137,6 +138,17 @@ TEST_F(ChestTest, RefusesToOpenAllTogetherAChestThatCanGiveASingleReward) {
                 ElementsAre(testing::HasSubstr("a chest that can give a single reward must open OneByOne")));
 }
 
+TEST_F(PrizesTest, TheDailyGiftGivesTheRemoteAmountOfEachOfItsRewards) {
+    RemoteConfigLoader::FetchRecords();
+    RemoteConfigLoader::DailyFreeGift().Amount = 50;
+    PerGame<Scene>().Load("game");
+    Frames();
+    const double before = Gems();
+    At<DailyFreeGift>("Managers/Gifts/Gems").ClaimRewards(PlacementType::MenuHome, "daily_gift", "daily_gift");
+    EXPECT_EQ(Gems(), before + 50);
+    EXPECT_FALSE(At<DailyFreeGift>("Managers/Gifts/Gems").Timer()->IsComplete());
+}
+
 TEST_F(PrizesTest, AHeroHasAPopupOfItsOwnWhichAlsoPlaysWhilePaused) {
     Launch();
     Time::SetScale(0);
@@ -209,6 +221,14 @@ TEST_F(TrackTest, AStepClaimedWhileTheTrackIsHiddenShowsClaimedWhenItIsBack) {
         std::ranges::find_if(cards, [&](const auto& view) { return view->Step.Get() == Track().Rewards[0].get(); });
     ASSERT_NE(card, cards.end());
     EXPECT_TRUE((*card)->Owner().Find("Card/Claimed")->IsActive());
+}
+
+TEST_F(TrackTest, TheFirstLaunchSavesTheLadderAsItWasMade) {
+    Prefs::SetBool(GameManager::IS_FIRST_LAUNCH, true);
+    Prefs::Delete("REWARD_STEP_SAFE");
+    Launch();
+    EXPECT_THAT(Prefs::GetString(RewardSteps::CLAIM_SAVE), testing::StartsWith(R"({"Values":[0,0,0,0,)"));
+    EXPECT_EQ(Prefs::FindInt(RewardSteps::STEP_SAVE), 0);
 }
 
 TEST_F(TrackTest, GivingUpUnlocksAsFarAsTheRoomReached) {
