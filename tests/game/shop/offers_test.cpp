@@ -304,6 +304,8 @@ TEST_F(ChapterTest, CardsComeInPairsAndEachPopupHoldsTheBestChapterOnSale) {
     EXPECT_EQ(Cards(), "H1 P1 H2 P2 ");
     EXPECT_EQ(Title("PouchPopup"), "Chapter 2 Pouch");
     EXPECT_EQ(Title("HoardPopup"), "Chapter 2 Hoard");
+    EXPECT_NE(Popup("PouchPopup").Owner().IsActiveSelf(), Popup("HoardPopup").Owner().IsActiveSelf())
+        << "the start opens the popup of one track";
     CloseAll();
 
     const double gems = Data<CurrencySO>("currencies/gems")->Amount();
