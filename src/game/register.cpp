@@ -15,6 +15,7 @@ void RegisterEffects(Types& types);
 void RegisterHud(Types& types);
 void RegisterMenus(Types& types);
 void RegisterHeroes(Types& types);
+void RegisterPachinko(Types& types);
 void RegisterPerks(Types& types);
 void RegisterRun(Types& types);
 void RegisterHome(Types& types);
@@ -31,6 +32,7 @@ void RegisterGame(Types& types) {
     RegisterHud(types);
     RegisterMenus(types);
     RegisterHeroes(types);
+    RegisterPachinko(types);
     RegisterPerks(types);
     RegisterRun(types);
     RegisterHome(types);
