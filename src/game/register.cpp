@@ -16,8 +16,10 @@ void RegisterHud(Types& types);
 void RegisterMenus(Types& types);
 void RegisterHeroes(Types& types);
 void RegisterEquipment(Types& types);
+void RegisterPachinko(Types& types);
 void RegisterPerks(Types& types);
 void RegisterRun(Types& types);
+void RegisterHome(Types& types);
 void RegisterDebug(Types& types);
 
 void RegisterGame(Types& types) {
@@ -32,8 +34,10 @@ void RegisterGame(Types& types) {
     RegisterMenus(types);
     RegisterHeroes(types);
     RegisterEquipment(types);
+    RegisterPachinko(types);
     RegisterPerks(types);
     RegisterRun(types);
+    RegisterHome(types);
     RegisterDebug(types);
 }
 

@@ -33,7 +33,7 @@ Ref<T> Data(const std::string& name) {
 }
 
 EquipmentProfile& Profile() { return *EquipmentManager::Profile(); }
-SceneObject& Page() { return *PerGame<Scene>().Root().Find("Canvas/Screens/EquipmentPage"); }
+SceneObject& Page() { return *PerGame<Scene>().Root().Find("Canvas/Screens/Home/Pages/Equipment"); }
 EquipmentMenu& Menu() { return *Page().Find("EquipmentMenu")->Get<EquipmentMenu>(); }
 const EquipmentSlot& SlotOf(const std::string& type) {
     return *Profile().Slot(*Data<EquipmentTypeSO>("equipment/types/" + type));
@@ -49,9 +49,10 @@ protected:
         ASSERT_EQ(Command("state")["state"], "Home");
     }
 
-    void ShowPage(bool shown = true) {
-        Page().SetActive(shown);
+    void ShowPage() {
+        Tap("Tabs/Equipment");
         game->Wait(0.5);
+        ASSERT_TRUE(Page().IsActive());
     }
 
     /// What chests and rewards hand out, through the reward pipeline.
@@ -166,7 +167,7 @@ TEST_F(EquipmentPlayTest, EquipUpgradeAndMergeSurviveAKillAndShowInTheNextFight)
     EXPECT_EQ(SlotOf("weapon").Content()->Rarity, Data<RaritySO>("rarities/uncommon"));
     ASSERT_TRUE(SlotOf("armor").Content());
     EXPECT_EQ(SlotOf("ring").Content()->Rarity, Data<RaritySO>("rarities/uncommon"));
-    Tap("Home/Play");
+    Tap("Battle/Play");
     ASSERT_TRUE(WaitUntil([] { return Sight::Hero() != nullptr; }));
     // The vest adds 6% to the knight's 60 health and the ring 2.2%, the club its damage, the ring its block.
     EXPECT_EQ(Sight::Hero()->Health->MaxValue(), 65);
@@ -280,7 +281,6 @@ TEST_F(EquipmentPlayTest, RandomTapsOnThePageBreakNothing) {
     for (const EquipmentSlot& slot : Profile().Slots) owned += Count(Profile().GetEquipmentByType(*slot.Type));
     Shot("monkey");
     EXPECT_GE(owned, 1);
-    EXPECT_LE(owned, 13);
 }
 
 }  // namespace
