@@ -43,6 +43,7 @@ void EquipmentMenu::Describe(Fields& f) {
     f("merge", _merge);
     f("mergeMenu", _mergeMenu);
     f("canMerge", _canMerge);
+    f("emptyHint", _emptyHint, Optional);
 }
 
 void EquipmentMenu::Initialize(EquipmentProfile& profile) {
@@ -123,6 +124,7 @@ void EquipmentMenu::AddInInventory(SelectableEquipmentView& view) {
         if (slot->IsEmpty() && _notif) _notif->Notify();
     }
     if (Owner().IsActive()) Sort();
+    ShowEmptyHint();
 }
 
 SceneObject* EquipmentMenu::AnchorOf(const Equipment& equipment) {
@@ -155,6 +157,7 @@ void EquipmentMenu::OnEquip(SelectableEquipmentView& view) {
     }
     RefreshCanEquip(view.Equipment()->Type());
     if (Owner().IsActive()) Sort();
+    ShowEmptyHint();
 }
 
 void EquipmentMenu::PlaceOnSlot(SelectableEquipmentView& view, SceneObject& anchor) {
@@ -190,6 +193,7 @@ void EquipmentMenu::OnInventoryChanged(EquipmentPtr equipment, EquipmentProfile:
         _equipmentToView.erase(equipment.get());
         Tweens::Kill(view->Root());
         Pool::Despawn(view->Owner());
+        ShowEmptyHint();
         break;
     case EquipmentProfile::Status::Equip:
         if (view) OnEquip(*view);
@@ -253,6 +257,11 @@ void EquipmentMenu::Sort() {
     });
     _inventoryViews = order;
     for (int i = 0; i < Count(order); ++i) order[i]->Root().SetSiblingIndex(i);
+    ShowEmptyHint();
+}
+
+void EquipmentMenu::ShowEmptyHint() {
+    if (_emptyHint) _emptyHint->SetActive(_inventoryViews.empty());
 }
 
 void EquipmentMenu::OnEnable() {

@@ -57,6 +57,7 @@ private:
     void NotifyMerges();
     SceneObject* AnchorOf(const Equipment& equipment);
     void Sort();
+    void ShowEmptyHint();
 
     Ref<ScrollView> _scrollRect;
     Ref<SelectableEquipmentView> _equipmentViewPrefab;
@@ -69,6 +70,8 @@ private:
     Ref<Engine::Button> _merge;
     Ref<MergeMenu> _mergeMenu;
     bool _canMerge = true;
+    /// Shown while no piece waits in the grid.
+    Ref<SceneObject> _emptyHint;
 
     Ref<EquipmentProfile> _profile;
     ViewMap _equipmentToView;
