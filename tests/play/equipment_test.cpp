@@ -205,6 +205,13 @@ TEST_F(EquipmentPlayTest, AFullPageFiltersByTabAndTakesEverythingOff) {
         Profile().Equip(*Profile().GetEquipmentByType(*slot.Type).begin());
     }
     game->Wait(1);
+    // The upgrade badge of a worn piece follows its type's currencies.
+    const auto canLevelUp = [] { return IsShown("WeaponSlot/Anchor/card/CanLevelUp"); };
+    EXPECT_FALSE(canLevelUp());
+    Data<CurrencySO>("currencies/gold")->Add(100);
+    Data<CurrencySO>("equipment/fragments/weapon")->Add(2);
+    game->Wait(0.2);
+    EXPECT_TRUE(canLevelUp());
     Shot("full");
     EXPECT_THAT(ClippedLabels(Command("ui")), testing::IsEmpty());
 
