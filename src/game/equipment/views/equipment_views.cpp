@@ -109,10 +109,19 @@ void EquipmentCurrencyView::UpdateView(double amount) {
     Owner().SetActive(amount > 0);
 }
 
-void EquipmentRewardView::Describe(Fields& f) {
+void EquipmentNamesView::Describe(Fields& f) {
     RewardView::Describe(f);
     f("type", _type, Optional);
     f("longName", _longName, Optional);
+}
+
+void EquipmentNamesView::ShowNames(const std::string& typeName, const RaritySO& rarity, const std::string& name) {
+    if (_type) _type->SetText(typeName);
+    if (_longName) _longName->SetText(FillIn("{0}\n{1}", rarity.LocalizedNameColored(), name));
+}
+
+void EquipmentRewardView::Describe(Fields& f) {
+    EquipmentNamesView::Describe(f);
     f("qualitySkillView", _qualitySkillView, Optional, Template);
     f("qualitySkillContainer", _qualitySkillContainer, Optional);
 }
@@ -122,8 +131,7 @@ void EquipmentRewardView::Initialize(std::shared_ptr<Reward> reward) {
     const auto& equipment = dynamic_cast<const EquipmentReward&>(*reward);
     const EquipmentSO& design = *equipment.Equipment;
     const RaritySO& rarity = *equipment.Rarity();
-    if (_type) _type->SetText(design.EquipmentType->FormatedName());
-    if (_longName) _longName->SetText(FillIn("{0}\n{1}", rarity.LocalizedNameColored(), design.LocalizedName()));
+    ShowNames(design.EquipmentType->FormatedName(), rarity, design.LocalizedName());
     if (!_qualitySkillContainer) return;
     DespawnAll(_views);
     for (const EquipmentQualitySkill& skill : design.QualitySkills) {
@@ -133,18 +141,11 @@ void EquipmentRewardView::Initialize(std::shared_ptr<Reward> reward) {
     }
 }
 
-void RandomEquipmentRewardView::Describe(Fields& f) {
-    RewardView::Describe(f);
-    f("type", _type, Optional);
-    f("longName", _longName, Optional);
-}
-
 void RandomEquipmentRewardView::Initialize(std::shared_ptr<Reward> reward) {
     RewardView::Initialize(reward);
     const auto& random = dynamic_cast<const RandomEquipmentReward&>(*reward);
     const std::string typeName = random.Type->FormatedName();
-    if (_type) _type->SetText(typeName);
-    if (_longName) _longName->SetText(FillIn("{0}\n{1}", random.Rarity()->LocalizedNameColored(), typeName));
+    ShowNames(typeName, *random.Rarity(), typeName);
 }
 
 namespace Equipments {

@@ -113,29 +113,35 @@ protected:
     void OnDisable() override {}
 };
 
+/// A reward card that names a piece's type, and its rarity over its name.
+class EquipmentNamesView : public RewardView {
+public:
+    void Describe(Fields& f) override;
+
+protected:
+    void ShowNames(const std::string& typeName, const RaritySO& rarity, const std::string& name);
+
+private:
+    Ref<Label> _type;
+    Ref<Label> _longName;
+};
+
 /// The card of a reward of one design, with the quality skills that its rarity has.
-class EquipmentRewardView final : public RewardView {
+class EquipmentRewardView final : public EquipmentNamesView {
 public:
     void Describe(Fields& f) override;
     void Initialize(std::shared_ptr<Reward> reward) override;
 
 private:
-    Ref<Label> _type;
-    Ref<Label> _longName;
     Ref<QualitySkillView> _qualitySkillView;
     Ref<SceneObject> _qualitySkillContainer;
     std::vector<Ref<QualitySkillView>> _views;
 };
 
 /// The card of a piece still to be drawn, which shows its type.
-class RandomEquipmentRewardView final : public RewardView {
+class RandomEquipmentRewardView final : public EquipmentNamesView {
 public:
-    void Describe(Fields& f) override;
     void Initialize(std::shared_ptr<Reward> reward) override;
-
-private:
-    Ref<Label> _type;
-    Ref<Label> _longName;
 };
 
 namespace Equipments {
