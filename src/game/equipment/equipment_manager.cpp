@@ -31,6 +31,16 @@ void EquipmentManager::OnLoaded(Fields& f) {
     for (const Ref<EquipmentTypeSO>& type : SlotTypes) {
         if (!types.Add(type)) f.Error("SlotTypes", fmt::format("the type '{}' has two slots", type->Name));
     }
+    // Every rarity that a piece can have needs a cap.
+    OrderedSet<Ref<RaritySO>> rarities;
+    for (const auto& [rarity, rule] : MergeSettings->MergeInfos) {
+        for (const Ref<RaritySO>& each : {rarity, rule.Rarity, rule.Output}) rarities.Add(each);
+    }
+    for (const Ref<EquipmentSO>& design : EquipmentArray) rarities.Add(design->rarity);
+    for (const Ref<RaritySO>& rarity : rarities) {
+        if (!LevelCap->Covers(*rarity))
+            f.Error("LevelCap", fmt::format("has no cap for the rarity '{}'", rarity->Name));
+    }
     OrderedSet<std::string> ids;
     for (const Ref<EquipmentSO>& design : EquipmentArray) {
         if (!ids.Add(design->Id)) f.Error("EquipmentArray", fmt::format("two designs have the Id '{}'", design->Id));
