@@ -215,11 +215,17 @@ TEST_F(EquipmentPlayTest, AFullPageFiltersByTabAndTakesEverythingOff) {
     Shot("full");
     EXPECT_THAT(ClippedLabels(Command("ui")), testing::IsEmpty());
 
-    TapCard("storm_trident");
-    Shot("popup_full");
-    EXPECT_THAT(ClippedLabels(Command("ui")), testing::IsEmpty());
-    Tap("Equipment/Frame/Close");
-    game->Wait(0.6);
+    // Their skills start from every rarity up to Legendary.
+    for (const auto& [tab, design] : {std::pair{"WeaponTab", "storm_trident"}, std::pair{"ArmorTab", "dragon_plate"},
+                                      std::pair{"GlovesTab", "steel_gauntlet"}}) {
+        Tap(std::string("EquipmentMenu/Tabs/") + tab);
+        game->Wait(0.3);
+        TapCard(design);
+        Shot(std::string("popup_") + design);
+        EXPECT_THAT(ClippedLabels(Command("ui")), testing::IsEmpty());
+        Tap("Equipment/Frame/Close");
+        game->Wait(0.6);
+    }
 
     Tap("EquipmentMenu/Tabs/BootsTab");
     game->Wait(0.5);

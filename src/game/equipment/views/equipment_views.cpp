@@ -88,6 +88,7 @@ void QualitySkillView::Describe(Fields& f) {
     f("unlockIcon", _unlockIcon, NotEmpty);
     f("description", _description);
     f("activeMark", _activeMark, Optional);
+    f("rarity", _rarity, Optional);
 }
 
 void QualitySkillView::Initialize(const RaritySO& rarity, const EquipmentQualitySkill& skill) {
@@ -96,6 +97,7 @@ void QualitySkillView::Initialize(const RaritySO& rarity, const EquipmentQuality
     _description->SetText(skill.LocalizedDescription());
     _description->color = Color(1, 1, 1, locked ? 0.75f : 1);
     Show(_activeMark, !locked);
+    if (_rarity) _rarity->SetText(skill.Rarity->LocalizedNameColored());
 }
 
 void EquipmentCurrencyView::OnWake() {

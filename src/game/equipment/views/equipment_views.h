@@ -100,6 +100,8 @@ private:
     Ref<Label> _description;
     /// Shown on the status image while the skill is active.
     Ref<SceneObject> _activeMark;
+    /// Says from which rarity on the skill is active.
+    Ref<Label> _rarity;
 };
 
 /// The counter of one type's fragments, shown only while the player has some.
