@@ -17,6 +17,8 @@ void RegisterMenus(Types& types);
 void RegisterHeroes(Types& types);
 void RegisterPerks(Types& types);
 void RegisterRun(Types& types);
+void RegisterTalents(Types& types);
+void RegisterCollection(Types& types);
 
 void RegisterGame(Types& types) {
     RegisterEconomy(types);
@@ -31,6 +33,8 @@ void RegisterGame(Types& types) {
     RegisterHeroes(types);
     RegisterPerks(types);
     RegisterRun(types);
+    RegisterTalents(types);
+    RegisterCollection(types);
 }
 
 }  // namespace Korvane
