@@ -33,7 +33,7 @@ void LinearTalentTree::Upgrade() {
 void ALinearTalentTreeBehaviour::Describe(Fields& f) {
     f("saveKey", _saveKey, NotEmpty);
     f("talentTree", _talentTree, Required);
-    f("view", _view);
+    f("view", _view, Optional);
 }
 
 void ALinearTalentTreeBehaviour::OnWake() { Initialize(); }
