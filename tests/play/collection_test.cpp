@@ -44,8 +44,9 @@ protected:
         // The offers that the level unlocked come first.
         for (int shown = 0; shown < 5; ++shown) {
             const std::vector<SceneObject*> closes = Playtest::FindAll("Frame/Close");
-            const auto offer = std::ranges::find_if(
-                closes, [](SceneObject* close) { return Playtest::PathOf(*close).starts_with("Canvas/Popups/Offers"); });
+            const auto offer = std::ranges::find_if(closes, [](SceneObject* close) {
+                return Playtest::PathOf(*close).starts_with("Canvas/Popups/Offers");
+            });
             if (offer == closes.end()) break;
             Tap(Playtest::PathOf(**offer));
             game->Wait(0.5);
@@ -63,7 +64,8 @@ protected:
     }
 
     static ItemCollectionView& Entry(std::string_view name) {
-        for (const Ref<ItemCollectionView>& view : Playtest::Find("Screens/Collection").Get<MenuCollection>()->ItemViews()) {
+        for (const Ref<ItemCollectionView>& view :
+             Playtest::Find("Screens/Collection").Get<MenuCollection>()->ItemViews()) {
             if (view->Content->Name == name) return *view;
         }
         throw std::runtime_error("no entry");
@@ -119,7 +121,24 @@ TEST_F(CollectionPlayTest, ARunMarksTheStartersAndAClaimPaysOnceAndSurvivesAKill
     EXPECT_FALSE(IsNew("short_sword"));
     EXPECT_TRUE(IsNew("wooden_shield"));
     EXPECT_EQ(TextOf("Total/Label"), fmt::format("{}/{}", Singleton::Get<CollectionManager>()->Count(),
-                                                  Singleton::Get<CollectionManager>()->Size()));
+                                                 Singleton::Get<CollectionManager>()->Size()));
+}
+
+TEST_F(CollectionPlayTest, EntriesAndTabsComeToRestAtTheirSizeHoweverFastTheTabsChange) {
+    BootHome(0);
+    ShowScreen();
+    for (const char* tab : {"Tabs/Perks", "Tabs/Items", "Tabs/Perks", "Tabs/Items"}) {
+        Tap(tab);
+        game->Wait(0.05);
+    }
+    game->Wait(3);
+    const MenuCollection& screen = *Playtest::Find("Screens/Collection").Get<MenuCollection>();
+    for (const Ref<ItemCollectionView>& entry : screen.ItemViews()) EXPECT_EQ(entry->Root->LocalScale(), Vec2(1, 1));
+    for (const Ref<PerkCollectionView>& entry : screen.PerkViews()) EXPECT_EQ(entry->Root->LocalScale(), Vec2(1, 1));
+    for (const char* tab : {"Tabs/Perks", "Tabs/Items"}) EXPECT_EQ(Playtest::Find(tab).LocalScale(), Vec2(1, 1));
+    EXPECT_TRUE(IsShown("Pages/ItemPage"));
+    EXPECT_FALSE(IsShown("Pages/PerkPage"));
+    EXPECT_EQ(TextOf("Header/Name"), "ITEMS");
 }
 
 TEST_F(CollectionPlayTest, TheFirstStepFillsEveryDropAndTheLastReleasesEverything) {

@@ -55,7 +55,8 @@ protected:
         const Ref<TalentView> row = View().GetStepByIndex(step);
         if (!row) return "no row";
         std::string look;
-        for (const auto& [name, part] : {std::pair{"buy", "Root/Buy"}, {"bought", "Root/Bought"}, {"last", "Root/LastBought"}})
+        for (const auto& [name, part] :
+             {std::pair{"buy", "Root/Buy"}, {"bought", "Root/Bought"}, {"last", "Root/LastBought"}})
             if (row->Owner().Find(part)->IsActive()) look += name;
         return look;
     }

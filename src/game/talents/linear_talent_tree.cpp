@@ -48,8 +48,8 @@ void ALinearTalentTreeBehaviour::OnLevelUnlock(int level) { Prefs::SetInt(_saveK
 
 std::shared_ptr<Talents::Data> PlayerTalentTree::DataConstructor() const {
     auto data = std::make_shared<TalentData>();
-    for (const StatType type : {StatType::MaxHealth, StatType::BlockMultiplier, StatType::CritRate,
-                                StatType::DamageMultiplier})
+    for (const StatType type :
+         {StatType::MaxHealth, StatType::BlockMultiplier, StatType::CritRate, StatType::DamageMultiplier})
         data->Stats.Add(type, Stat(0));
     return data;
 }

@@ -192,9 +192,10 @@ TEST_F(VirtualizedScrollTest, AListThatJumpedWhileHiddenOpensOnThatEntry) {
 }
 
 TEST_F(VirtualizedScrollTest, WhatTheContentHeldBeforeTheRowsStaysBehindThem) {
-    Load("ScrollView: {content: ./Content, vertical: true, horizontal: false}, "
-         "VirtualizedScroll: {ScrollRect: ., layout: Vertical}",
-         "{children: {Rail: {anchor: fill}}}");
+    Load(
+        "ScrollView: {content: ./Content, vertical: true, horizontal: false}, "
+        "VirtualizedScroll: {ScrollRect: ., layout: Vertical}",
+        "{children: {Rail: {anchor: fill}}}");
     List().Initialize(Spawner("test/row"), Updater(), {100, 100}, 9, 40);
     for (const float position : {1.0f, 0.5f, 0.0f, 1.0f}) {
         List().ScrollRect->SetVerticalPosition(position);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/text/unicode.h"
 #include "engine/scene/scene.h"
+#include "engine/text/unicode.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -66,9 +66,11 @@ void MenuCollection::CreateItemViews() {
     for (const Ref<MoxItem>& item : Singleton::Get<ItemManager>()->Items) {
         if (item->Category) items.push_back(item);
     }
-    std::ranges::stable_sort(items, [](const Ref<MoxItem>& a, const Ref<MoxItem>& b) { return *a->Rarity < *b->Rarity; });
-    std::ranges::stable_sort(
-        items, [](const Ref<MoxItem>& a, const Ref<MoxItem>& b) { return a->Category->Priority < b->Category->Priority; });
+    std::ranges::stable_sort(items,
+                             [](const Ref<MoxItem>& a, const Ref<MoxItem>& b) { return *a->Rarity < *b->Rarity; });
+    std::ranges::stable_sort(items, [](const Ref<MoxItem>& a, const Ref<MoxItem>& b) {
+        return a->Category->Priority < b->Category->Priority;
+    });
 
     for (const Ref<MoxItem>& item : items) {
         const Ref<ItemCollectionView> view = Instantiate(_itemCollectionViewPF, _containers.At(item->Category));

@@ -1,8 +1,8 @@
 #include "game/talents/views/talent_view.h"
 
+#include "engine/core/event.h"
 #include "engine/data/fields.h"
 #include "engine/localization/localization.h"
-#include "engine/core/event.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
