@@ -19,6 +19,7 @@ void RegisterPerks(Types& types);
 void RegisterRun(Types& types);
 void RegisterTalents(Types& types);
 void RegisterCollection(Types& types);
+void RegisterDebug(Types& types);
 
 void RegisterGame(Types& types) {
     RegisterEconomy(types);
@@ -35,6 +36,7 @@ void RegisterGame(Types& types) {
     RegisterRun(types);
     RegisterTalents(types);
     RegisterCollection(types);
+    RegisterDebug(types);
 }
 
 }  // namespace Korvane
