@@ -42,16 +42,11 @@ public:
             OnLocked();
             break;
         case Collections::Status::Unlocked:
-            _select->SetInteractable(true);
-            _unlocked->SetActive(true);
-            _icon->color = Color(1, 1, 1, 1);
-            OnUnLocked();
-            break;
         case Collections::Status::Claimed:
             _select->SetInteractable(true);
-            _unlocked->SetActive(false);
+            _unlocked->SetActive(status == Collections::Status::Unlocked);
             _icon->color = Color(1, 1, 1, 1);
-            OnClaimed();
+            status == Collections::Status::Unlocked ? OnUnLocked() : OnClaimed();
             break;
         }
     }

@@ -124,39 +124,47 @@ void MenuCollection::OnTabSelected(Ref<ISelect> selected) {
     _perkScrollRect->SetVerticalPosition(1);
 }
 
-void MenuCollection::OnItemStatusChanged(std::string name, Status status) {
+namespace {
+
+// Only a find is news to the screen: claims come from its own entries.
+template <class Entry, class NameOf>
+void ShowFound(const std::vector<Ref<Entry>>& entries, const std::string& name, Status status, NameOf nameOf) {
     if (status != Status::Unlocked) return;
-    for (const Ref<ItemCollectionView>& view : _itemViews) {
-        if (view->Content->Name == name) view->SetStatus(Status::Unlocked);
+    for (const Ref<Entry>& entry : entries) {
+        if (nameOf(entry->Content) == name) entry->SetStatus(Status::Unlocked);
     }
+}
+
+}  // namespace
+
+void MenuCollection::OnItemStatusChanged(std::string name, Status status) {
+    ShowFound(_itemViews, name, status, [](const Ref<MoxItem>& item) { return item->Name; });
 }
 
 void MenuCollection::OnPerkStatusChanged(std::string name, Status status) {
-    if (status != Status::Unlocked) return;
-    for (const Ref<PerkCollectionView>& view : _perkViews) {
-        if (view->Content.Name() == name) view->SetStatus(Status::Unlocked);
-    }
+    ShowFound(_perkViews, name, status, [](const PerkInstance& perk) { return perk.Name(); });
 }
 
 void MenuCollection::OnItemSelected(CollectionView<Ref<MoxItem>>& entry) {
-    const std::string& name = entry.Content->Name;
-    switch (_collection->Items[name]) {
-    case Status::Claimed: Singleton::Get<ViewManager>()->OpenItemInfos(entry.Content); break;
-    case Status::Unlocked:
-        entry.SetStatus(Status::Claimed);
-        Claim(_collection->Items, name, *entry.RewardTransform, "item");
-        break;
-    case Status::Locked: break;
-    }
+    const Ref<MoxItem> item = entry.Content;
+    OnSelected(entry, _collection->Items, item->Name, "item",
+               [item] { Singleton::Get<ViewManager>()->OpenItemInfos(item); });
 }
 
 void MenuCollection::OnPerkSelected(CollectionView<PerkInstance>& entry) {
-    const std::string& name = entry.Content.Name();
-    switch (_collection->Perks[name]) {
-    case Status::Claimed: Singleton::Get<PerkSystem>()->OpenInfos(entry.Content); break;
+    const PerkInstance perk = entry.Content;
+    OnSelected(entry, _collection->Perks, perk.Name(), "perk",
+               [perk] { Singleton::Get<PerkSystem>()->OpenInfos(perk); });
+}
+
+template <class T>
+void MenuCollection::OnSelected(CollectionView<T>& entry, Collection& collection, const std::string& name,
+                                const char* subPlacement, const std::function<void()>& openInfos) {
+    switch (collection[name]) {
+    case Status::Claimed: openInfos(); break;
     case Status::Unlocked:
         entry.SetStatus(Status::Claimed);
-        Claim(_collection->Perks, name, *entry.RewardTransform, "perk");
+        Claim(collection, name, *entry.RewardTransform, subPlacement);
         break;
     case Status::Locked: break;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/collections.h"
@@ -47,6 +49,9 @@ private:
     void OnPerkStatusChanged(std::string name, Collections::Status status);
     void OnItemSelected(CollectionView<Ref<MoxItem>>& entry);
     void OnPerkSelected(CollectionView<PerkInstance>& entry);
+    template <class T>
+    void OnSelected(CollectionView<T>& entry, Collection& collection, const std::string& name, const char* subPlacement,
+                    const std::function<void()>& openInfos);
     void Claim(Collection& collection, const std::string& name, SceneObject& from, const char* subPlacement);
 
     Ref<Button> _close;
