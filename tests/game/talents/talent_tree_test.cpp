@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/prefs/prefs.h"
+#include "framework/widgets/notif.h"
 #include "game/economy/currency_so.h"
 #include "game/run/remote_config_loader.h"
 #include "support/scene_test.h"
@@ -121,6 +122,42 @@ TEST_F(TalentTreeTest, ItCanBeBoughtWhileThePurseHoldsTheNextPrice) {
     EXPECT_FALSE(tree.CanUpgrade());
     gold.Add(1);
     EXPECT_TRUE(tree.CanUpgrade());
+}
+
+TEST_F(TalentTreeTest, TheBadgeShowsOnceTheNextStepIsAffordableAndOnlyItsButtonHidesIt) {
+    SetRemotePrice(100, 0);
+    LoadScene(R"(
+Currencies: managers/currencies
+Talents:
+  PlayerTalentTree:
+    saveKey: test_track
+    talentTree:
+      MaxLevel: 2
+      UpgradePrice: {currency: currencies/gold, scaling: {FlatPrice: {price: 1}}}
+      Talents: {mainBuffer: [t/health], circularBuffer: [t/crit]}
+Tab:
+  Button: {}
+  Notif: {GUID: test_talents, root: ./Badge, button: .}
+  NotifyCanBuyTalent: {notif: ., currency: currencies/gold}
+  children: {Badge: {}}
+)");
+    Frames();
+    CurrencySO& gold = *Data<CurrencySO>("currencies/gold");
+    gold.Consume(gold.Amount());
+    SceneObject& badge = At("Tab/Badge");
+    EXPECT_FALSE(badge.IsActiveSelf());
+    gold.Add(99);
+    EXPECT_FALSE(badge.IsActiveSelf());
+    gold.Add(1);
+    EXPECT_TRUE(badge.IsActiveSelf());
+
+    At<Notif>("Tab").Hide();
+    PlayerTalentTree& tree = At<PlayerTalentTree>("Talents");
+    gold.Consume(gold.Amount());
+    tree.Upgrade();
+    EXPECT_FALSE(badge.IsActiveSelf());
+    gold.Add(100);
+    EXPECT_TRUE(badge.IsActiveSelf());
 }
 
 }  // namespace
