@@ -88,6 +88,9 @@ TEST_F(TalentsTest, TalentsBoughtOnThePageSurviveAKillAndStrengthenTheNextHero) 
     EXPECT_EQ(Gold().Amount(), 1000 - 100 - 112 - 125);
     EXPECT_THAT(Looks(5), testing::ElementsAre("bought", "bought", "last", "buy", ""));
     EXPECT_EQ(Prefs::GetInt(SaveKey), 3);
+    const std::string analytics = saves.Read("analytics.jsonl");
+    for (int level = 1; level <= 3; ++level)
+        EXPECT_THAT(analytics, testing::HasSubstr(fmt::format("\"talent_level\":{}", level)));
     Kill();
 
     Boot();
