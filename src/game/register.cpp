@@ -15,10 +15,12 @@ void RegisterEffects(Types& types);
 void RegisterHud(Types& types);
 void RegisterMenus(Types& types);
 void RegisterHeroes(Types& types);
+void RegisterPachinko(Types& types);
 void RegisterPerks(Types& types);
 void RegisterRun(Types& types);
 void RegisterTalents(Types& types);
 void RegisterCollection(Types& types);
+void RegisterHome(Types& types);
 void RegisterDebug(Types& types);
 
 void RegisterGame(Types& types) {
@@ -32,10 +34,12 @@ void RegisterGame(Types& types) {
     RegisterHud(types);
     RegisterMenus(types);
     RegisterHeroes(types);
+    RegisterPachinko(types);
     RegisterPerks(types);
     RegisterRun(types);
     RegisterTalents(types);
     RegisterCollection(types);
+    RegisterHome(types);
     RegisterDebug(types);
 }
 
