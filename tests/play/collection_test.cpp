@@ -4,7 +4,6 @@
 #include "engine/data/catalog.h"
 #include "engine/localization/localization.h"
 #include "engine/prefs/prefs.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "framework/tools/singleton.h"
 #include "game/claw/item_manager.h"
@@ -28,11 +27,6 @@ using Collections::Status;
 /// The collection book and its screen, once the player has unlocked the level from which it records.
 class CollectionPlayTest : public PlayTest {
 protected:
-    /// Until home has a way to it, the test opens the screen as that way will.
-    static SceneObject& Screen(std::string_view name) {
-        return *PerGame<Scene>().Root().Find(fmt::format("Canvas/Screens/{}", name));
-    }
-
     void BootHome(int levelUnlocked) {
         EditSaves([levelUnlocked] {
             Prefs::SetBool("IS_MOXA_FIRST_LAUNCH", false);
@@ -41,7 +35,11 @@ protected:
         });
         Boot();
         game->Wait(1);
-        // The offers that the level unlocked come first.
+        CloseOffers();
+    }
+
+    /// The offers that the level unlocked come first.
+    void CloseOffers() {
         for (int shown = 0; shown < 5; ++shown) {
             const std::vector<SceneObject*> closes = Playtest::FindAll("Frame/Close");
             const auto offer = std::ranges::find_if(closes, [](SceneObject* close) {
@@ -54,7 +52,8 @@ protected:
     }
 
     void ShowScreen() {
-        Screen("Collection").SetActive(true);
+        CloseOffers();
+        Tap("Battle/Collection");
         game->Wait(1);
     }
 
@@ -84,7 +83,7 @@ protected:
 TEST_F(CollectionPlayTest, ARunMarksTheStartersAndAClaimPaysOnceAndSurvivesAKill) {
     BootHome(4);
     Singleton::Get<ItemManager>()->StartingItems = {Item("dagger")};
-    Tap("Home/Play");
+    Tap("Battle/Play");
     ASSERT_TRUE(WaitUntil(Playtest::Sight::IsSteering));
     for (const Ref<MoxItem>& starter : Singleton::Get<HeroSystem>()->CurrentHeroData().StarterItems)
         EXPECT_EQ(Items()[starter->Name], Status::Unlocked) << starter->Name;
@@ -97,6 +96,8 @@ TEST_F(CollectionPlayTest, ARunMarksTheStartersAndAClaimPaysOnceAndSurvivesAKill
         Tap(button);
         game->Wait(0.5);
     }
+    game->Wait(1);
+    EXPECT_TRUE(IsShown("Battle/Collection/Badge"));
     ShowScreen();
     EXPECT_TRUE(IsShown("Tabs/Items/Badge"));
     EXPECT_TRUE(IsNew("short_sword"));

@@ -3,7 +3,6 @@
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
 #include "engine/prefs/prefs.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "framework/tools/singleton.h"
@@ -24,11 +23,6 @@ using namespace Korvane;
 /// The talents page of home, as a player finds it between runs.
 class TalentsTest : public PlayTest {
 protected:
-    /// Until home has a way to it, the test opens the screen as that way will.
-    static SceneObject& Screen(std::string_view name) {
-        return *PerGame<Scene>().Root().Find(fmt::format("Canvas/Screens/{}", name));
-    }
-
     void BootHome(int level = 0) {
         EditSaves([level] {
             Prefs::SetBool("IS_MOXA_FIRST_LAUNCH", false);
@@ -39,7 +33,7 @@ protected:
     }
 
     void ShowPage() {
-        Screen("Talents").SetActive(true);
+        Tap("Tabs/Talents");
         game->Wait(0.5);
     }
 
@@ -77,8 +71,11 @@ protected:
 
 TEST_F(TalentsTest, TalentsBoughtOnThePageSurviveAKillAndStrengthenTheNextHero) {
     BootHome();
+    EXPECT_FALSE(IsShown("Tabs/Talents/Badge"));
     Gold().Add(1000 - Gold().Amount());
+    EXPECT_TRUE(IsShown("Tabs/Talents/Badge"));
     ShowPage();
+    EXPECT_FALSE(IsShown("Tabs/Talents/Badge"));
     EXPECT_THAT(Looks(3), testing::ElementsAre("buy", "", ""));
     EXPECT_EQ(Fill(), 0);
 
@@ -100,8 +97,9 @@ TEST_F(TalentsTest, TalentsBoughtOnThePageSurviveAKillAndStrengthenTheNextHero) 
     EXPECT_THAT(Looks(5), testing::ElementsAre("bought", "bought", "last", "buy", ""));
     EXPECT_FLOAT_EQ(Fill(), 2.5f / static_cast<float>(Tree().MaxLevel()));
 
-    Screen("Talents").SetActive(false);
-    Tap("Home/Play");
+    Tap("Tabs/Battle");
+    game->Wait(0.5);
+    Tap("Battle/Play");
     ASSERT_TRUE(WaitUntil([] { return Playtest::Sight::Hero() != nullptr; }));
     const Stats& base = Singleton::Get<Player>()->Stats;
     const Character& hero = *Playtest::Sight::Hero();
