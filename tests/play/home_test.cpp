@@ -116,7 +116,8 @@ TEST_F(HomeTest, OpensOnBattleWithTheNewestLevelAndPlaysIt) {
     EXPECT_FALSE(IsShown("Pages/Shop"));
     EXPECT_EQ(Tab("Battle"), ButtonMenu::State_e::Selected);
     EXPECT_EQ(Tab("Shop"), ButtonMenu::State_e::Unselected);
-    for (const char* locked : {"Equipment", "Heroes", "Talents"}) EXPECT_EQ(Tab(locked), ButtonMenu::State_e::Locked);
+    for (const char* locked : {"Equipment", "Heroes"}) EXPECT_EQ(Tab(locked), ButtonMenu::State_e::Locked);
+    EXPECT_EQ(Tab("Talents"), ButtonMenu::State_e::Unselected);
     EXPECT_EQ(Find("Tabs/Battle").Size().x, 296);
 
     Tap("Battle/Play");
