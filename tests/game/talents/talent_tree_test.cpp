@@ -36,8 +36,9 @@ protected:
         RemoteConfigLoader::CoinLevelMultiplier().SkilltreePriceMultiplier = multiplier;
     }
 
-    PlayerTalentTree& Load() {
-        LoadScene(R"(
+    /// `more` adds objects to the scene.
+    PlayerTalentTree& Load(std::string_view more = "") {
+        LoadScene(std::string(R"(
 Currencies: managers/currencies
 Talents:
   PlayerTalentTree:
@@ -46,7 +47,7 @@ Talents:
       MaxLevel: 5
       UpgradePrice: {currency: currencies/gold, scaling: {FlatPrice: {price: 1}}}
       Talents: {mainBuffer: [t/health, t/damage], circularBuffer: [t/crit]}
-)");
+)") + std::string(more));
         return At<PlayerTalentTree>("Talents");
     }
 
@@ -126,15 +127,7 @@ TEST_F(TalentTreeTest, ItCanBeBoughtWhileThePurseHoldsTheNextPrice) {
 
 TEST_F(TalentTreeTest, TheBadgeShowsOnceTheNextStepIsAffordableAndOnlyItsButtonHidesIt) {
     SetRemotePrice(100, 0);
-    LoadScene(R"(
-Currencies: managers/currencies
-Talents:
-  PlayerTalentTree:
-    saveKey: test_track
-    talentTree:
-      MaxLevel: 2
-      UpgradePrice: {currency: currencies/gold, scaling: {FlatPrice: {price: 1}}}
-      Talents: {mainBuffer: [t/health], circularBuffer: [t/crit]}
+    PlayerTalentTree& tree = Load(R"(
 Tab:
   Button: {}
   Notif: {GUID: test_talents, root: ./Badge, button: .}
@@ -152,7 +145,6 @@ Tab:
     EXPECT_TRUE(badge.IsActiveSelf());
 
     At<Notif>("Tab").Hide();
-    PlayerTalentTree& tree = At<PlayerTalentTree>("Talents");
     gold.Consume(gold.Amount());
     tree.Upgrade();
     EXPECT_FALSE(badge.IsActiveSelf());
