@@ -35,6 +35,7 @@ void TalentView::Describe(Fields& f) {
     f("bought", _bought);
     f("lasBought", _lasBought);
     f("next", _next);
+    f("onBought", onBought);
 }
 
 void TalentView::OnWake() {
@@ -69,7 +70,9 @@ void TalentView::SetState(State_e state, Sprite background, Sprite iconBackgroun
 Ref<Button> TalentView::Button() const { return _buy->Button; }
 
 void TalentView::OnPurchase(PurchaseStatus status) {
-    if (status == PurchaseStatus::Succeed && _onBuy) Call(_onBuy);
+    if (status != PurchaseStatus::Succeed) return;
+    if (_onBuy) Call(_onBuy);
+    onBought.Raise();
 }
 
 }  // namespace Korvane

@@ -37,6 +37,9 @@ public:
     Ref<Engine::Button> Button() const;
     SceneObject& Root() const { return *_root; }
 
+    /// After a purchase has paid and done its work; for its sound.
+    Event<> onBought;
+
 private:
     void OnWake() override;
     void OnPurchase(PurchaseStatus status);
