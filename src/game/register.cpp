@@ -19,6 +19,8 @@ void RegisterEquipment(Types& types);
 void RegisterPachinko(Types& types);
 void RegisterPerks(Types& types);
 void RegisterRun(Types& types);
+void RegisterTalents(Types& types);
+void RegisterCollection(Types& types);
 void RegisterHome(Types& types);
 void RegisterDebug(Types& types);
 
@@ -37,6 +39,8 @@ void RegisterGame(Types& types) {
     RegisterPachinko(types);
     RegisterPerks(types);
     RegisterRun(types);
+    RegisterTalents(types);
+    RegisterCollection(types);
     RegisterHome(types);
     RegisterDebug(types);
 }

@@ -4,6 +4,8 @@
 #include "engine/scene/pool.h"
 #include "framework/tools/singleton.h"
 #include "game/claw/item_manager.h"
+#include "game/claw/mox_item.h"
+#include "game/collection/collection_manager.h"
 #include "game/combat/character.h"
 #include "game/combat/fight_manager.h"
 #include "game/combat/hero.h"
@@ -15,6 +17,7 @@
 #include "game/perks/perk_system.h"
 #include "game/run/turn_manager.h"
 #include "game/run/wave_manager.h"
+#include "game/talents/linear_talent_tree.h"
 
 namespace Korvane {
 
@@ -48,7 +51,26 @@ void Player::UpdateHeroStats(const Korvane::Stats& heroStats) {
     onStatChanged.Raise();
 }
 
-Stats Player::GetStatsWithTalentTree() const { return Stats; }
+namespace {
+
+void MarkFound(const MoxItem& item) {
+    if (const Ref<CollectionManager> book = Singleton::Get<CollectionManager>())
+        book->Items.SetCollectableStatus(item.Name, Collections::Status::Unlocked);
+}
+
+}  // namespace
+
+Stats Player::GetStatsWithTalentTree() const {
+    Korvane::Stats stats = Stats;
+    const Ref<PlayerTalentTree> talents = Singleton::Get<PlayerTalentTree>();
+    if (!talents) return stats;
+    const Korvane::Stats& bonus = talents->GetData()->Stats;
+    stats.AddModifier(StatType::MaxHealth, std::make_shared<StatModifier>(bonus[StatType::MaxHealth],
+                                                                          StatModType::PercentAdd, talents.Get()));
+    for (const StatType type : {StatType::DamageMultiplier, StatType::BlockMultiplier, StatType::CritRate})
+        stats.AddModifier(type, std::make_shared<StatModifier>(bonus[type], StatModType::Flat, talents.Get()));
+    return stats;
+}
 
 Ref<Hero> Player::SpawnHero(const HeroSO& heroSO, const SceneObject& point) {
     // At a revive the fallen one may still lie there.
@@ -110,9 +132,13 @@ void Player::InitializePerks(const std::vector<Ref<PerkSO>>& perks) {
     for (const Ref<PerkSO>& perk : perks) Singleton::Get<PerkSystem>()->Activate(perk);
 }
 
-void Player::SetItems(std::vector<Ref<MoxItem>> items) { Items = std::move(items); }
+void Player::SetItems(std::vector<Ref<MoxItem>> items) {
+    Items = std::move(items);
+    for (const Ref<MoxItem>& item : Items) MarkFound(*item);
+}
 
 void Player::AddItem(Ref<MoxItem> item) {
+    MarkFound(*item);
     Items.push_back(item);
     onItemAdded.Raise(item);
 }
