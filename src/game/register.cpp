@@ -18,6 +18,7 @@ void RegisterHeroes(Types& types);
 void RegisterPerks(Types& types);
 void RegisterRun(Types& types);
 void RegisterDebug(Types& types);
+void RegisterTutorials(Types& types);
 
 void RegisterGame(Types& types) {
     RegisterEconomy(types);
@@ -33,6 +34,7 @@ void RegisterGame(Types& types) {
     RegisterPerks(types);
     RegisterRun(types);
     RegisterDebug(types);
+    RegisterTutorials(types);
 }
 
 }  // namespace Korvane

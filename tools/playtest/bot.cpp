@@ -13,6 +13,7 @@ constexpr double PatienceSeconds = 120;
 
 /// The most pressing first.
 constexpr bool (*Repertoire[])(Driver&) = {
+    Habits::FollowTutorial,  //
     Habits::AnswerPopup,     //
     Habits::ChooseInRun,     //
     Habits::PickOffer,       //

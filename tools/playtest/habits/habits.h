@@ -8,6 +8,9 @@ class Driver;
 /// pointer and returns true, or does nothing and returns false. None of them spends money or starts a video.
 namespace Playtest::Habits {
 
+/// Taps where a tutorial's click finger points, and a tutorial's text that waits for a tap.
+bool FollowTutorial(Driver& driver);
+
 /// Resumes an interrupted run, and closes whatever else has popped up.
 bool AnswerPopup(Driver& driver);
 
