@@ -1,5 +1,6 @@
 #include "game/tutorials/tutorial.h"
 
+#include "engine/core/collections.h"
 #include "engine/data/fields.h"
 #include "engine/prefs/prefs.h"
 
@@ -30,7 +31,7 @@ void Tutorial::Execute() {
 }
 
 Routine Tutorial::Run() {
-    for (const auto& action : _actions) co_await action->Launch();
+    for (_step = 0; _step < Count(_actions); ++_step) co_await _actions[_step]->Launch();
     _run = {};
     Prefs::SetInt(SaveKey(), 1);
     if (_isExecutableOnlyOnce) {

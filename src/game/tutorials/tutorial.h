@@ -24,6 +24,8 @@ public:
     std::string SaveKey() const { return std::string(SAVE_PREFIX) + _saveKey; }
     bool IsExecutableOnlyOnce() const { return _isExecutableOnlyOnce; }
     bool IsRunning() const { return _run.IsRunning(); }
+    /// The index of the step under way; -1 outside a run.
+    int CurrentStep() const { return IsRunning() ? _step : -1; }
 
     Event<>& onStart() override { return _onStart; }
     /// Raised only at the end of a run that was not cancelled.
@@ -45,6 +47,7 @@ private:
     Event<> _onStart;
     Event<> _onComplete;
     RoutineHandle _run;
+    int _step = -1;
 };
 
 /// Fires when another tutorial starts or completes. It does nothing when that one is gone, as a once-only tutorial
