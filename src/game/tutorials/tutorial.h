@@ -24,6 +24,7 @@ public:
     std::string SaveKey() const { return std::string(SAVE_PREFIX) + _saveKey; }
     bool IsExecutableOnlyOnce() const { return _isExecutableOnlyOnce; }
     bool IsRunning() const { return _run.IsRunning(); }
+    int StepCount() const { return static_cast<int>(_actions.size()); }
     /// The index of the step under way; -1 outside a run.
     int CurrentStep() const { return IsRunning() ? _step : -1; }
 
