@@ -16,9 +16,12 @@ namespace {
 
 std::string LevelKey(const HeroSO& hero) { return std::string(HeroSystem::SAVE_HERO_BOUGHT) + hero.Name; }
 
-/// Applies the steps that `data` still lacks for `level`.
+/// Grants `data` what step `step` of the hero's upgrades holds.
+void ActivateUpgradeLevel(HeroSO& hero, HeroData& data, int step) { hero.Upgrades[step].Apply(data); }
+
+/// Applies the steps that `data` still lacks for `level`, in order, each once.
 void ActivateUpgradeLevels(HeroSO& hero, HeroData& data, int level) {
-    while (data.Level < level) hero.Upgrades[data.Level++].Apply(data);
+    while (data.Level < level) ActivateUpgradeLevel(hero, data, data.Level++);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void RemoteRVLegendaryItem::Describe(Fields& f) {
 
 void RemoteRVGetAllPerk::Describe(Fields& f) {
     f("isEnabled", isEnabled);
-    f("Rate", Rate, NonNegative);
+    f("Rate", Rate, Positive);
     f("Limit", Limit, NonNegative);
 }
 
@@ -60,12 +60,12 @@ void RemoteDailyFreeGift::Describe(Fields& f) {
 
 void CoinLevelMultiplier::Describe(Fields& f) {
     f("Value", Value);
-    f("SkilltreeBaseValue", SkilltreeBaseValue, NonNegative);
+    f("SkilltreeBaseValue", SkilltreeBaseValue, Positive);
     f("SkilltreePriceMultiplier", SkilltreePriceMultiplier);
 }
 
 void RemoteSpecialOffer::Describe(Fields& f) {
-    f("Rate", Rate, NonNegative);
+    f("Rate", Rate, Positive);
     f("PopupStart", PopupStart);
 }
 
