@@ -49,6 +49,10 @@ void PlayTest::EditSaves(const std::function<void()>& edit) {
     Prefs::Commit();
 }
 
+void PlayTest::SkipTutorials() {
+    for (const char* key : {"TUTORIAL_first_run", "TUTORIAL_item_pick"}) Prefs::SetInt(key, 1);
+}
+
 void PlayTest::Tap(std::string_view path) {
     const std::string meant = Playtest::PathOf(Playtest::Find(path));
     const std::string hit = game->Tap(meant).value_or("nothing");
