@@ -23,34 +23,18 @@ Routine Delay::Launch() {
     }
 }
 
-void SetActive::Describe(Fields& f) {
-    f("objects", _objects, NotEmpty);
-    f("value", _value);
-    f("reverseOnClear", _reverseOnClear);
-}
+void ButtonWait::Listen() { _button->onClick.Add(this, &ButtonWait::OnClick); }
 
-Routine SetActive::Launch() {
-    for (const Ref<SceneObject>& object : _objects) object->SetActive(_value);
-    co_await NextFrame();
-}
-
-void SetActive::Clear() {
-    if (!_reverseOnClear) return;
-    for (const Ref<SceneObject>& object : _objects) {
-        if (object) object->SetActive(!_value);
-    }
+void ButtonWait::Clear() {
+    if (_button) _button->onClick.Remove(this, &ButtonWait::OnClick);
 }
 
 void WaitForButton::Describe(Fields& f) { f("button", _button); }
 
 Routine WaitForButton::Launch() {
-    _button->onClick.Add(this, &WaitForButton::OnClick);
+    Listen();
     co_await Wait();
     Clear();
-}
-
-void WaitForButton::Clear() {
-    if (_button) _button->onClick.Remove(this, &WaitForButton::OnClick);
 }
 
 void WaitOrSkip::Describe(Fields& f) {
@@ -59,7 +43,7 @@ void WaitOrSkip::Describe(Fields& f) {
 }
 
 Routine WaitOrSkip::Launch() {
-    _button->onClick.Add(this, &WaitOrSkip::OnClick);
+    Listen();
     complete = false;
     _timeLeft = _time;
     while (!complete && _timeLeft > 0) {
@@ -67,10 +51,6 @@ Routine WaitOrSkip::Launch() {
         co_await EndOfFrame();
     }
     Clear();
-}
-
-void WaitOrSkip::Clear() {
-    if (_button) _button->onClick.Remove(this, &WaitOrSkip::OnClick);
 }
 
 void SiblingIndex::Describe(Fields& f) {
@@ -86,24 +66,6 @@ Routine SiblingIndex::Launch() {
     case Type::SetSiblingIndex: _targetObject->SetSiblingIndex(_index); break;
     }
     co_await NextFrame();
-}
-
-void SetComponent::Describe(Fields& f) {
-    f("components", _components, NotEmpty);
-    f("value", _value);
-    f("reverseOnClear", _reverseOnClear);
-}
-
-Routine SetComponent::Launch() {
-    for (const Ref<Component>& component : _components) component->SetEnabled(_value);
-    co_await NextFrame();
-}
-
-void SetComponent::Clear() {
-    if (!_reverseOnClear) return;
-    for (const Ref<Component>& component : _components) {
-        if (component) component->SetEnabled(!_value);
-    }
 }
 
 void Highlight::Describe(Fields& f) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/enum_names.h"
+#include "engine/data/fields.h"
+#include "engine/scene/component.h"
 #include "framework/tools/a_waitable.h"
 #include "framework/tools/sequence.h"
 #include "game/tutorials/tutorial_manager.h"
@@ -35,44 +37,80 @@ private:
     float _time = 0;
 };
 
-/// Shows or hides objects; with `reverseOnClear`, the end of the tutorial undoes it, also when it never ran.
-class SetActive final : public IAction {
+/// Switches things on when `value` is true and off otherwise. With `reverseOnClear` the end of the tutorial switches
+/// them the other way, also when the step never ran.
+template <class Target>
+class Switch : public IAction {
 public:
-    void Describe(Fields& f) override;
-    Routine Launch() override;
-    void Clear() override;
+    Routine Launch() override {
+        SwitchAll(_value);
+        co_await NextFrame();
+    }
+
+    void Clear() override {
+        if (_reverseOnClear) SwitchAll(!_value);
+    }
+
+protected:
+    void DescribeSwitch(Fields& f, std::string_view targets) {
+        f(targets, _targets, NotEmpty);
+        f("value", _value);
+        f("reverseOnClear", _reverseOnClear);
+    }
 
 private:
-    std::vector<Ref<SceneObject>> _objects;
+    virtual void Set(Target& target, bool on) = 0;
+
+    void SwitchAll(bool on) {
+        for (const Ref<Target>& target : _targets) {
+            if (target) Set(*target, on);
+        }
+    }
+
+    std::vector<Ref<Target>> _targets;
     bool _value = false;
     bool _reverseOnClear = false;
 };
 
-/// Waits for a click on `button`, which does what it always does.
-class WaitForButton final : public IAction, public AWaitable {
+/// Shows or hides `objects`.
+class SetActive final : public Switch<SceneObject> {
 public:
-    void Describe(Fields& f) override;
-    Routine Launch() override;
+    void Describe(Fields& f) override { DescribeSwitch(f, "objects"); }
+
+private:
+    void Set(SceneObject& object, bool on) override { object.SetActive(on); }
+};
+
+/// The base of the steps that a click on `button` ends. The button does what it always does.
+class ButtonWait : public IAction, public AWaitable {
+public:
+    /// Stops listening.
     void Clear() override;
+
+protected:
+    void Listen();
+
+    Ref<Button> _button;
 
 private:
     void OnClick() { Complete(); }
+};
 
-    Ref<Button> _button;
+/// Waits for a click on `button`.
+class WaitForButton final : public ButtonWait {
+public:
+    void Describe(Fields& f) override;
+    Routine Launch() override;
 };
 
 /// Waits for a click on `button`, or `time` seconds of game time, whichever comes first.
-class WaitOrSkip final : public IAction, public AWaitable {
+class WaitOrSkip final : public ButtonWait {
 public:
     void Describe(Fields& f) override;
     Routine Launch() override;
-    void Clear() override;
 
 private:
-    void OnClick() { Complete(); }
-
     float _time = 0;
-    Ref<Button> _button;
     float _timeLeft = 0;
 };
 
@@ -91,17 +129,13 @@ private:
     int _index = 0;
 };
 
-/// Enables or disables components; with `reverseOnClear`, the end of the tutorial undoes it.
-class SetComponent final : public IAction {
+/// Enables or disables `components`.
+class SetComponent final : public Switch<Component> {
 public:
-    void Describe(Fields& f) override;
-    Routine Launch() override;
-    void Clear() override;
+    void Describe(Fields& f) override { DescribeSwitch(f, "components"); }
 
 private:
-    std::vector<Ref<Component>> _components;
-    bool _value = false;
-    bool _reverseOnClear = false;
+    void Set(Component& component, bool on) override { component.SetEnabled(on); }
 };
 
 /// Lifts `objects` above the blocker, over the dimming overlay unless `withOverlay` is false.
