@@ -83,6 +83,7 @@ protected:
 
 TEST_F(TutorialsTest, TheBotFollowsTheFirstRunByPointerAlone) {
     Boot();
+    EXPECT_EQ(Command("catalog")["tutorials"].Text(), R"(["first_run","item_pick"])");
     for (int call = 0; call < 40 && !(IsDone("first_run") && IsDone("item_pick")); ++call) {
         const Json answer = Command("bot 10");
         ASSERT_NE(answer["stopped"], "stalled");

@@ -21,6 +21,8 @@ public:
 
     void Describe(Fields& f) override;
 
+    /// The key without its prefix.
+    const std::string& Key() const { return _saveKey; }
     std::string SaveKey() const { return std::string(SAVE_PREFIX) + _saveKey; }
     bool IsExecutableOnlyOnce() const { return _isExecutableOnlyOnce; }
     bool IsRunning() const { return _run.IsRunning(); }
