@@ -16,11 +16,6 @@ namespace {
 
 std::string LevelKey(const HeroSO& hero) { return std::string(HeroSystem::SAVE_HERO_BOUGHT) + hero.Name; }
 
-/// Applies the steps that `data` still lacks for `level`.
-void ActivateUpgradeLevels(HeroSO& hero, HeroData& data, int level) {
-    while (data.Level < level) hero.Upgrades[data.Level++].Apply(data);
-}
-
 }  // namespace
 
 void HeroSystem::Describe(Fields& f) {
@@ -54,7 +49,7 @@ HeroData HeroSystem::CreateData(HeroSO& hero) const {
     data.Stats = hero.Stats;
     data.PerkPool = hero.PerkPool;
     data.ClawMachines = hero.DefaultClaws;
-    ActivateUpgradeLevels(hero, data, GetHeroLevel(hero));
+    RaiseTo(hero, data, GetHeroLevel(hero));
     return data;
 }
 
@@ -91,8 +86,14 @@ void HeroSystem::UpgradeHero(Ref<HeroSO> hero) {
 
 void HeroSystem::RaiseLevel(HeroSO& hero, int level) {
     HeroData& data = _heroDatas.At(hero);
-    ActivateUpgradeLevels(hero, data, level);
+    RaiseTo(hero, data, level);
     Prefs::SetInt(LevelKey(hero), data.Level);
+}
+
+void HeroSystem::ActivateUpgradeLevel(HeroSO& hero, HeroData& data, int index) { hero.Upgrades.at(index).Apply(data); }
+
+void HeroSystem::RaiseTo(HeroSO& hero, HeroData& data, int level) {
+    for (; data.Level < level; ++data.Level) ActivateUpgradeLevel(hero, data, data.Level);
 }
 
 bool HeroSystem::CanBuyOrUpgradeHero() const {

@@ -11,7 +11,8 @@ using namespace Korvane;
 
 namespace {
 
-/// Two heroes whose three steps each add 10 to 100 health: `owned` from the start, and `sold` for 1000 gems.
+/// Two heroes whose three steps each add 10 to 100 health: `owned` from the start, and `sold` for 1000 gems. An upgrade
+/// costs gold and fragments.
 class HeroSystemTest : public SceneTest {
 protected:
     HeroSystemTest() {
@@ -31,6 +32,7 @@ HeroSO:
   FragmentPrice: {{Currency: currencies/fragments, value: 100}}
   UpgradesPrices:
     - {{currency: currencies/gold, scaling: {{LinearPrice: {{basePrice: 50, increasePrice: 20}}}}}}
+    - {{currency: currencies/fragments, scaling: {{LinearPrice: {{basePrice: 5, increasePrice: 5}}}}}}
   Upgrades:
     - {{StatUpgrades: [{{StatType: MaxHealth, Value: 10}}], ItemUpgrades: [items/short_sword]}}
     - {{StatUpgrades: [{{StatType: MaxHealth, Value: 10}}], PerkUpgrades: [perks/big_heart]}}
@@ -59,9 +61,12 @@ TEST_F(HeroSystemTest, UpgradesStopAtTheTopAndAreRebuiltFromTheSavedLevel) {
     EXPECT_EQ(Health(Owned()), 110);
     EXPECT_FALSE(heroes.CanUpgradeHero(*Owned()));
     Purse("gold").Add(50);
+    EXPECT_FALSE(heroes.CanUpgradeHero(*Owned()));
+    Purse("fragments").Add(5);
     EXPECT_TRUE(heroes.CanUpgradeHero(*Owned()));
     EXPECT_EQ(Owned()->GetUpgradePriceAt(0).at(0).Price(), 50);
     EXPECT_EQ(Owned()->GetUpgradePriceAt(2).at(0).Price(), 70);
+    EXPECT_EQ(Owned()->GetUpgradePriceAt(2).at(1).Price(), 10);
 
     int upgrades = 0;
     heroes.onHeroUpgrade.Add(&heroes, [&] { ++upgrades; });
@@ -103,10 +108,12 @@ TEST_F(HeroSystemTest, FragmentsLowerThePriceExactly) {
 TEST_F(HeroSystemTest, TheBadgeLooksNoFurtherThanTheFirstLockedHero) {
     HeroSystem& inOrder = Load();
     Purse("gold").Add(50);
+    Purse("fragments").Add(5);
     EXPECT_TRUE(inOrder.CanBuyOrUpgradeHero());
 
     HeroSystem& reversed = Load("t/sold, t/owned");
     Purse("gold").Add(50);
+    Purse("fragments").Add(5);
     EXPECT_FALSE(reversed.CanBuyOrUpgradeHero());
     Purse("gems").Add(1000);
     EXPECT_TRUE(reversed.CanBuyOrUpgradeHero());
