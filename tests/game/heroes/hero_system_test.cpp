@@ -5,9 +5,13 @@
 #include "engine/prefs/prefs.h"
 #include "game/economy/currency_so.h"
 #include "game/heroes/hero_so.h"
+#include "game/heroes/views/hero_stat_view.h"
+#include "engine/ui/label.h"
 #include "support/scene_test.h"
 
 using namespace Korvane;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -129,6 +133,35 @@ TEST_F(HeroSystemTest, SavedValuesAreBroughtIntoRange) {
     EXPECT_EQ(Sold()->Level(), 3);
     Prefs::SetInt(HeroSystem::SAVE, 5);
     EXPECT_EQ(Load().HeroIndex(), 1);
+}
+
+TEST_F(HeroSystemTest, AHeroNeedsTwoStepsAndItsFragmentsSecond) {
+    constexpr std::string_view Curve = "{currency: currencies/gold, scaling: {LinearPrice: {basePrice: 5}}}";
+    AddFile("t/one_step", "{extends: t/owned, HeroSO: {Upgrades: [{}]}}");
+    AddFile("t/no_fragments", fmt::format("{{extends: t/owned, HeroSO: {{UpgradesPrices: [{}]}}}}", Curve));
+    AddFile("t/gold_twice", fmt::format("{{extends: t/owned, HeroSO: {{UpgradesPrices: [{0}, {0}]}}}}", Curve));
+    for (const char* name : {"t/one_step", "t/no_fragments", "t/gold_twice"}) PerGame<Catalog>().Get<HeroSO>(name);
+    EXPECT_THAT(PerGame<Catalog>().Errors().Lines(),
+                ElementsAre(HasSubstr("a hero needs two steps at least"),
+                            HasSubstr("the second price must be in the currency of FragmentPrice"),
+                            HasSubstr("the second price must be in the currency of FragmentPrice")));
+}
+
+TEST_F(HeroSystemTest, StatTextsHaveOneDecimalAtMostAndTheGainInItsColour) {
+    LoadScene(R"(
+Plain: {HeroStatView: {value: ./Value}, children: {Value: {Label: }}}
+Share: {HeroStatView: {percentage: true, value: ./Value, futurValueColor: "#00ff00"}, children: {Value: {Label: }}}
+)");
+    const HeroStatView& plain = At<HeroStatView>("Plain");
+    HeroStatView& share = At<HeroStatView>("Share");
+    const std::pair<float, std::string> plainCases[] = {{60, "60"}, {1.25f, "1.2"}, {1.26f, "1.3"}, {0.04f, "0"}};
+    for (const auto& [value, text] : plainCases) EXPECT_EQ(plain.Stringify(value), text) << value;
+    EXPECT_EQ(share.Stringify(0.1234f), "12.3%");
+
+    share.Set(0.05f, 0.1f);
+    EXPECT_EQ(At<Label>("Share/Value").Text(), "5% <color=#00FF00> +5%</color>");
+    share.Set(0.05f, 0.05f);
+    EXPECT_EQ(At<Label>("Share/Value").Text(), "5%");
 }
 
 }  // namespace
