@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include "engine/prefs/prefs.h"
+#include "engine/ui/label.h"
 #include "game/economy/currency_so.h"
 #include "game/heroes/hero_so.h"
 #include "game/heroes/views/hero_stat_view.h"
-#include "engine/ui/label.h"
 #include "support/scene_test.h"
 
 using namespace Korvane;

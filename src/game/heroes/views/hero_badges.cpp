@@ -16,7 +16,8 @@ void NotifyCanBuyHero::Describe(Fields& f) {
 }
 
 void NotifyCanBuyHero::OnWake() {
-    for (const Ref<CurrencySO>& currency : _currencies) currency->onAmountChanged().Add(this, &NotifyCanBuyHero::CanBuy);
+    for (const Ref<CurrencySO>& currency : _currencies)
+        currency->onAmountChanged().Add(this, &NotifyCanBuyHero::CanBuy);
 }
 
 void NotifyCanBuyHero::CanBuy() {

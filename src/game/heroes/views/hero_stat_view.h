@@ -11,8 +11,10 @@ class Label;
 
 namespace Korvane {
 
-/// A stat written plainly, with one decimal at most: `HeroStatView: {Type: CritRate, percentage: true, value: ./Value}`.
-/// Given a second value, it adds the difference in `futurValueColor`.
+/// A stat written plainly, with one decimal at most. Given a second value, it adds the difference in
+/// `futurValueColor`.
+///
+///     HeroStatView: {Type: CritRate, percentage: true, value: ./Value}
 class HeroStatView final : public View {
 public:
     void Describe(Fields& f) override;
