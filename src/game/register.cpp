@@ -15,8 +15,10 @@ void RegisterEffects(Types& types);
 void RegisterHud(Types& types);
 void RegisterMenus(Types& types);
 void RegisterHeroes(Types& types);
+void RegisterPachinko(Types& types);
 void RegisterPerks(Types& types);
 void RegisterRun(Types& types);
+void RegisterDebug(Types& types);
 
 void RegisterGame(Types& types) {
     RegisterEconomy(types);
@@ -29,8 +31,10 @@ void RegisterGame(Types& types) {
     RegisterHud(types);
     RegisterMenus(types);
     RegisterHeroes(types);
+    RegisterPachinko(types);
     RegisterPerks(types);
     RegisterRun(types);
+    RegisterDebug(types);
 }
 
 }  // namespace Korvane

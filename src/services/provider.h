@@ -46,6 +46,9 @@ public:
     ReplayedEvent<> onInitFinished;
     bool hapticsEnabled = true;
 
+    /// Lets F12 open the debug menu, which otherwise only --dev does.
+    bool isDebugMenuAllowed = false;
+
 protected:
     virtual void Fill(RemoteRecord& record) = 0;
 };

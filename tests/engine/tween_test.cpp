@@ -60,6 +60,20 @@ TEST_F(Motion, OverlappingAndKilledPunchesReturnToRest) {
     EXPECT_EQ(thing->Position(), (Vec2{0.1f, 0}));
 }
 
+TEST_F(Motion, APathRunsThroughItsPointsAtAnEvenSpeedAndEndsOnTheLast) {
+    Tweens::Path(*thing, {{1.1f, 0}, {1.1f, 0.5f}, {1.1f, 1}}, 1).SetEase(Ease::Linear);
+    const auto near = [&](Vec2 expected) {
+        EXPECT_NEAR(thing->Position().x, expected.x, 1e-4f);
+        EXPECT_NEAR(thing->Position().y, expected.y, 1e-4f);
+    };
+    Frames(15);
+    near({0.6f, 0});
+    Frames(30);
+    near({1.1f, 0.5f});
+    Frames(15);
+    EXPECT_EQ(thing->Position(), (Vec2{1.1f, 1}));
+}
+
 TEST_F(Motion, FlashesAndLoopsEndWhereTheyShould) {
     const std::pair<std::function<void(Tween)>, float> cases[] = {
         {[](Tween tween) { tween.Flash(); }, 10},

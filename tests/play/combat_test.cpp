@@ -87,13 +87,18 @@ TEST_F(Combat, TheDeadStayDeadAndComeBackFromThePoolClean) {
     EXPECT_THAT(slime->Effectable().Effects(), IsEmpty());
     EXPECT_THAT(fight->GetTargetsFor(slime, Targeting::AllEnemies, 1), ElementsAre(hero));
 
-    slime->IsDodging = true;
+    slime->IsMissing = slime->IsDodging = true;
     game->Wait(0.6);
     ASSERT_EQ(SpawnFile("enemies/slime"), slime);
     EXPECT_TRUE(slime->Health->IsFullLife());
     EXPECT_EQ(slime->Health->KeepableBlock(), 0);
     EXPECT_EQ(slime->Stats[StatType::Strength], 0);
+    EXPECT_FALSE(slime->IsMissing);
     EXPECT_FALSE(slime->IsDodging);
+
+    Give(slime, "poison", 2);
+    Pool::Despawn(slime->Owner());
+    EXPECT_THAT(slime->Effectable().Effects(), IsEmpty()) << "put away alive";
 }
 
 TEST_F(Combat, TargetsFollowTheLineWhoseFreedPlacesAreReused) {

@@ -1,4 +1,8 @@
 #include "engine/prefs/prefs.h"
+#include "framework/tools/singleton.h"
+#include "game/claw/item_manager.h"
+#include "game/combat/hero.h"
+#include "game/run/turn_manager.h"
 #include "play/play_test.h"
 
 namespace Korvane {
@@ -18,10 +22,17 @@ protected:
         }
         return condition();
     }
+
+    Korvane::Object witness;
 };
 
 TEST_F(RunPlayTest, TheBotWinsTheFirstLaunchAndGoesOnToTheNextLevel) {
     Boot();
+    // What a claw lets go of must be in the pipe before the hero's turn is over.
+    int lateItems = 0;
+    Singleton::Get<ItemManager>()->onItemEnteredPipeline.Add(&witness, [&](Ref<MoxItem>) {
+        if (!Singleton::Get<TurnManager>()->CurrentEntity().As<Hero>()) ++lateItems;
+    });
     EXPECT_EQ(State()["state"], "Gameplay");
     EXPECT_EQ(State()["level"], 0);
 
@@ -30,6 +41,7 @@ TEST_F(RunPlayTest, TheBotWinsTheFirstLaunchAndGoesOnToTheNextLevel) {
 
     ASSERT_EQ(Command("bot 1800")["stopped"], "run_ended");
     EXPECT_EQ(State()["level"], 1);
+    EXPECT_EQ(lateItems, 0);
 }
 
 TEST_F(RunPlayTest, AKilledRunResumesWithItsBagAndTheHealthOnEnteringTheRoom) {

@@ -5,6 +5,7 @@
 #include "game/claw/claw_manager.h"
 #include "game/claw/item_manager.h"
 #include "game/claw/mox_item.h"
+#include "game/claw/tank/tank_shape_handler.h"
 #include "game/combat/character.h"
 #include "game/combat/enemy.h"
 #include "game/combat/health.h"
@@ -60,6 +61,14 @@ Json Progress() {
     });
 }
 
+/// The name of the shape laid out in the tank in play; null for none.
+Json TankShape() {
+    for (const Ref<TankShapeHandler>& handler : PerGame<Scene>().Root().GetAllInChildren<TankShapeHandler>()) {
+        for (const SceneObject* shape : handler->Owner().ActiveChildren()) return shape->Name();
+    }
+    return Json();
+}
+
 Json Machine() {
     const Ref<ClawManager> claws = Singleton::Get<ClawManager>();
     const Ref<ItemManager> items = Singleton::Get<ItemManager>();
@@ -73,6 +82,7 @@ Json Machine() {
         {"claws", claws ? claws->ClawAmount() : 0},
         {"claw", claw ? At(*claw) : Json()},
         {"tank", tank},
+        {"shape", TankShape()},
         {"pipe", items ? Count(items->ItemsInPipeline()) : 0},
     });
 }

@@ -8,6 +8,13 @@ namespace {
 
 int RowsFor(int cells, int columns) { return (cells + columns - 1) / columns; }
 
+/// A cell's size, or the larger `minSize` of the item's `LayoutItem`.
+Vec2 SizeOf(const SceneObject& item, Vec2 cell) {
+    const Ref<LayoutItem> wish = item.Get<LayoutItem>();
+    if (!wish || !wish->IsEnabled()) return cell;
+    return {std::max(cell.x, wish->minSize.x), std::max(cell.y, wish->minSize.y)};
+}
+
 }  // namespace
 
 void GridLayout::Describe(Fields& f) {
@@ -56,7 +63,7 @@ void GridLayout::Arrange() {
         const Vec2 corner =
             (InnerSize() - Vec2{Span(0, across), Span(1, RowsFor(count, columns))}) * FromTopLeft(align);
         const Vec2 cell{static_cast<float>(column), static_cast<float>(row)};
-        Place(*items[i], corner + cell * (_cellSize + _spacing), _cellSize);
+        Place(*items[i], corner + cell * (_cellSize + _spacing), SizeOf(*items[i], _cellSize));
     }
 }
 

@@ -8,7 +8,8 @@ namespace Engine {
 /// 5}`.
 ///
 /// Without `columns` a row takes as many as fit. A short last row starts under the others, or follows `align` with
-/// `alignRows: true`.
+/// `alignRows: true`. An item whose `LayoutItem` asks for a larger `minSize` gets it, and reaches over the cells to its
+/// right and below, which should then stay empty.
 class GridLayout final : public Layout {
 public:
     void Describe(Fields& f) override;

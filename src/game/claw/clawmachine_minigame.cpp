@@ -40,7 +40,7 @@ void ClawmachineMinigame::OnEnable() {
     Singleton::Get<GameManager>()->onRevive.Add(this, &ClawmachineMinigame::OnRevive);
     Singleton::Get<ClawManager>()->onMainClawChanged.Add(this, &ClawmachineMinigame::OnMainClawChanged);
     Singleton::Get<ClawManager>()->onClawsCountChanged.Add(this, &ClawmachineMinigame::CheckIfEndTurn);
-    Singleton::Get<ItemManager>()->onItemActionEnded.Add(this, &ClawmachineMinigame::CheckIfEndTurn);
+    Singleton::Get<ItemManager>()->onItemActionEnded.Add(this, &ClawmachineMinigame::OnItemActionEnded);
 }
 
 void ClawmachineMinigame::OnDisable() {
@@ -80,6 +80,8 @@ void ClawmachineMinigame::OnClawPlayed() {
     _machineSpawner->Despawn(Singleton::Get<ClawManager>()->CurrentClaw());
     CheckIfEndTurn();
 }
+
+void ClawmachineMinigame::OnItemActionEnded(Ref<MoxItem>) { CheckIfEndTurn(); }
 
 void ClawmachineMinigame::CheckIfEndTurn() {
     if (!_isTurnOpen || _isClearing || Singleton::Get<ClawManager>()->HasClawLeft()) return;

@@ -38,6 +38,7 @@ private:
 
     void OnMainClawChanged(Ref<Claw> claw);
     void OnClawPlayed();
+    void OnItemActionEnded(Ref<MoxItem> item);
     void CheckIfEndTurn();
     void OnRevive();
     /// Ends the turn without completing it.

@@ -6,8 +6,10 @@
 #include "engine/data/fields.h"
 #include "engine/scene/pool.h"
 #include "framework/tools/singleton.h"
+#include "game/combat/enemy.h"
 #include "game/combat/fight_manager.h"
 #include "game/combat/health.h"
+#include "game/combat/hero.h"
 #include "game/combat/views/health_popups.h"
 #include "game/combat/views/visuals.h"
 #include "game/effects/effectable.h"
@@ -36,6 +38,18 @@ void Character::OnLoaded(Fields& f) {
         const auto type = static_cast<StatType>(value);
         if (!Stats.StatDictionnary.Contains(type)) f.Error("Stats", fmt::format("a fighter needs {}", NameOf(type)));
     }
+
+    // A new life refills the health, then clears the stats, and only then joins a side, where perks may change both.
+    const auto& components = Owner().Components();
+    const auto isBefore = [&](const Component* first, const Component* second) {
+        const auto placeOf = [&](const Component* component) {
+            return std::ranges::find(components, component, &std::unique_ptr<Component>::get);
+        };
+        return first && second && placeOf(first) < placeOf(second);
+    };
+    if (isBefore(this, Health.Get())) f.Error("Health", "the Health must come before the Character");
+    if (isBefore(Owner().Get<Hero>().Get(), this) || isBefore(Owner().Get<Enemy>().Get(), this))
+        f.Error("a Hero or an Enemy must come after its Character");
 }
 
 void Character::OnWake() {

@@ -16,6 +16,14 @@ namespace {
 
 std::string LevelKey(const HeroSO& hero) { return std::string(HeroSystem::SAVE_HERO_BOUGHT) + hero.Name; }
 
+/// Grants `data` what step `step` of the hero's upgrades holds.
+void ActivateUpgradeLevel(HeroSO& hero, HeroData& data, int step) { hero.Upgrades[step].Apply(data); }
+
+/// Applies the steps that `data` still lacks for `level`, in order, each once.
+void ActivateUpgradeLevels(HeroSO& hero, HeroData& data, int level) {
+    while (data.Level < level) ActivateUpgradeLevel(hero, data, data.Level++);
+}
+
 }  // namespace
 
 void HeroSystem::Describe(Fields& f) {
@@ -49,7 +57,7 @@ HeroData HeroSystem::CreateData(HeroSO& hero) const {
     data.Stats = hero.Stats;
     data.PerkPool = hero.PerkPool;
     data.ClawMachines = hero.DefaultClaws;
-    RaiseTo(hero, data, GetHeroLevel(hero));
+    ActivateUpgradeLevels(hero, data, GetHeroLevel(hero));
     return data;
 }
 
@@ -86,14 +94,8 @@ void HeroSystem::UpgradeHero(Ref<HeroSO> hero) {
 
 void HeroSystem::RaiseLevel(HeroSO& hero, int level) {
     HeroData& data = _heroDatas.At(hero);
-    RaiseTo(hero, data, level);
+    ActivateUpgradeLevels(hero, data, level);
     Prefs::SetInt(LevelKey(hero), data.Level);
-}
-
-void HeroSystem::ActivateUpgradeLevel(HeroSO& hero, HeroData& data, int index) { hero.Upgrades.at(index).Apply(data); }
-
-void HeroSystem::RaiseTo(HeroSO& hero, HeroData& data, int level) {
-    for (; data.Level < level; ++data.Level) ActivateUpgradeLevel(hero, data, data.Level);
 }
 
 bool HeroSystem::CanBuyOrUpgradeHero() const {

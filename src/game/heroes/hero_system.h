@@ -57,10 +57,6 @@ private:
     void OnWake() override;
     HeroData CreateData(HeroSO& hero) const;
     void RaiseLevel(HeroSO& hero, int level);
-    /// Applies step `index`, which is what level `index` + 1 grants, to `data`.
-    static void ActivateUpgradeLevel(HeroSO& hero, HeroData& data, int index);
-    /// Applies the steps that `data` still lacks for `level`, in order.
-    static void RaiseTo(HeroSO& hero, HeroData& data, int level);
 
     int _currentHeroIndex = 0;
     OrderedMap<Ref<HeroSO>, HeroData> _heroDatas;

@@ -33,7 +33,7 @@ void LevelData::PerkShop_s::Describe(Fields& f) { f("ForcedPerks", ForcedPerks);
 
 void LevelData::Pachinko_s::Describe(Fields& f) {
     f("Dropable", Dropable);
-    f("Setup", Setup, Template);
+    f("Setup", Setup, Optional, Template);
 }
 
 void LevelData::Wave::Describe(Fields& f) {

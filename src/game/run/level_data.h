@@ -64,7 +64,7 @@ public:
         void Describe(Fields& f);
 
         Dropable_e Dropable = Dropable_e::Items;
-        /// The template of the board's layout.
+        /// The template of the board's layout; without one, the board draws one of its own.
         Ref<SceneObject> Setup;
     };
 

@@ -32,7 +32,7 @@ void RemoteRVLegendaryItem::Describe(Fields& f) {
 
 void RemoteRVGetAllPerk::Describe(Fields& f) {
     f("isEnabled", isEnabled);
-    f("Rate", Rate, NonNegative);
+    f("Rate", Rate, Positive);
     f("Limit", Limit, NonNegative);
 }
 
@@ -65,7 +65,7 @@ void CoinLevelMultiplier::Describe(Fields& f) {
 }
 
 void RemoteSpecialOffer::Describe(Fields& f) {
-    f("Rate", Rate, NonNegative);
+    f("Rate", Rate, Positive);
     f("PopupStart", PopupStart);
 }
 

@@ -1,7 +1,10 @@
 #include "game/run/wave_manager.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
+#include "engine/data/fields.h"
 #include "engine/prefs/prefs.h"
 #include "framework/tools/singleton.h"
 #include "game/run/game_manager.h"
@@ -14,6 +17,14 @@ namespace Korvane {
 void WaveManager::Describe(Fields& f) {
     f("waveBehaviours", _waveBehaviours);
     f("transition", _transition, Optional);
+}
+
+// A room is set up before its object first wakes, and plays only while it is active.
+void WaveManager::OnLoaded(Fields& f) {
+    for (const auto& [mode, behaviour] : _waveBehaviours) {
+        if (behaviour && behaviour->Owner().IsActiveSelf())
+            f.Error("waveBehaviours", fmt::format("the room of {} must start inactive", NameOf(mode)));
+    }
 }
 
 void WaveManager::OnWake() {

@@ -17,6 +17,7 @@ public:
     static constexpr std::string_view SAVE_BEST = "BEST_FIGHT_WAVE_INDEX";
 
     void Describe(Fields& f) override;
+    void OnLoaded(Fields& f) override;
 
     int WaveIndex() const { return _waveIndex; }
     void SetWaveIndex(int index);

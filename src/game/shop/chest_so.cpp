@@ -42,6 +42,11 @@ RewardList ChestSO::Open() const {
     return DropCalculation == DropCalculationType::Weighted ? RollWeighted() : RollSimple();
 }
 
+int ChestSO::FewestRewards() const {
+    if (DropCalculation == DropCalculationType::Weighted) return TotalWeight > 0 ? 1 : 0;
+    return static_cast<int>(std::ranges::count_if(Entries, [](const Entry& entry) { return entry.Percentage >= 1; }));
+}
+
 RewardList ChestSO::RollWeighted() const {
     float draw = Random::Range(0.0f, TotalWeight);
     for (const Entry& entry : Entries) {

@@ -57,6 +57,9 @@ public:
     /// Rolls the table once. It grants nothing, and may give nothing.
     RewardList Open() const;
 
+    /// How many rewards an opening gives at the least, leaving aside the slimmest of chances.
+    int FewestRewards() const;
+
     Ref<ChestVisual> ChestVisualPrefab;
     DropCalculationType DropCalculation = DropCalculationType::Weighted;
     float TotalWeight = 0;

@@ -3,8 +3,11 @@
 #include <locale>
 
 #include "engine/core/per_game.h"
+#include "engine/platform/dev_mode.h"
+#include "engine/platform/input.h"
 #include "engine/platform/vibration.h"
 #include "engine/routines/scheduler.h"
+#include "services/local/debug_menu.h"
 #include "services/local/remote_config.h"
 #include "services/local/screens.h"
 
@@ -25,7 +28,10 @@ constexpr int ImpulseMilliseconds = 20;
 LocalProvider::LocalProvider(const std::filesystem::path& saveFolder)
     : _saveFolder(saveFolder), _analytics(saveFolder), _store(saveFolder) {}
 
-void LocalProvider::Initialize() { PerGame<Scheduler>().Start(StartUp(), typeid(*this), _routines); }
+void LocalProvider::Initialize() {
+    PerGame<Scheduler>().Start(StartUp(), typeid(*this), _routines);
+    PerGame<Scheduler>().Start(WatchDebugKey(), typeid(*this), _routines);
+}
 
 void LocalProvider::Report(const Analytics::Report& report) {
     if (PrivacyScreen::IsAnalyticsAllowed()) _analytics.Append(report);
@@ -58,6 +64,19 @@ Routine LocalProvider::StartUp() {
     if (!_saveFolder.empty()) PerGame<RemoteConfig>().ReadOverrides(_saveFolder / "remote_config.yaml");
     onInitFinished.Raise();
     _store.Open();
+}
+
+Routine LocalProvider::WatchDebugKey() {
+    while (true) {
+        co_await NextFrame();
+        if (!Input::WasKeyPressed("F12") || !(isDebugMenuAllowed || PerGame<DevMode>().isOn)) continue;
+        if (_debugMenu) {
+            _debugMenu->Close();
+        } else {
+            _debugMenu = ShowScreen<DebugMenu>("services/debug_menu");
+            _debugMenu->Owner().SetName("DebugMenu");
+        }
+    }
 }
 
 }  // namespace Services

@@ -10,6 +10,8 @@
 
 namespace Services {
 
+class DebugMenu;
+
 /// The services with no network and no money: all they know is in the data and in the save folder.
 class LocalProvider final : public Provider {
 public:
@@ -27,10 +29,12 @@ public:
 private:
     void Fill(RemoteRecord& record) override;
     Engine::Routine StartUp();
+    Engine::Routine WatchDebugKey();
 
     std::filesystem::path _saveFolder;
     AnalyticsLog _analytics;
     LocalStore _store;
+    Engine::Ref<DebugMenu> _debugMenu;
     std::vector<Engine::RoutineHandle> _routines;
 };
 

@@ -139,6 +139,28 @@ Flashed: {position: [0, -3], SpriteRenderer: {sprite: disc, color: "#ff0000", fl
     EXPECT_EQ(ShownAt({2, 3}), Blue);
 }
 
+TEST_F(PictureTest, LinesFollowTheirObjectsAndTrailsFadeBehindTheirs) {
+    LoadScene(R"(
+Camera: {Camera: {background: "#000000"}}
+A: {position: [-3, 2]}
+B: {position: [3, 2]}
+Line: {LineRenderer: {follow: [../A, ../B], width: 0.5, color: "#ff0000"}}
+Comet: {position: [-3, -2], TrailRenderer: {lifetime: 0.5, width: 0.5, color: "#0000ff"}}
+)");
+    EXPECT_EQ(ShownAt({0, 2}), Red);
+    At("B").SetPosition({3, 5});
+    EXPECT_EQ(ShownAt({0, 2}), Black);
+    EXPECT_EQ(ShownAt({0, 3.5f}), Red);
+
+    for (int i = 0; i < 20; ++i, Frames()) At("Comet").SetPosition(At("Comet").Position() + Vec2{0.15f, 0});
+    const Pixel behind = ShownAt({-1, -2});
+    EXPECT_GT(behind.b, 100);
+    EXPECT_EQ(behind.r, 0);
+    EXPECT_EQ(ShownAt({-1, -1.5f}), Black);
+    RunFor(0.6f);
+    EXPECT_EQ(ShownAt({-1, -2}), Black);
+}
+
 TEST_F(PictureTest, WorldCanvasesSortAmongSpritesAndScreenCanvasesCoverThem) {
     LoadScene(R"(
 Menu: {Canvas: {order: -9}, children: {Hero: {scale: 120, Puppet: {sprite: disc}}}}

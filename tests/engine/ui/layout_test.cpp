@@ -76,6 +76,21 @@ Page:
     EXPECT_EQ(At("Page").Size().y, 155);
 }
 
+TEST_F(LayoutTest, AGridItemWithALargerMinimumReachesOverTheCellsBesideIt) {
+    LoadScene(R"(
+Grid:
+  size: [230, 400]
+  GridLayout: {cellSize: 100, spacing: 10, columns: 2, align: TopLeft}
+  children:
+    A: {size: 5}
+    B: {size: 5}
+    Wide: {size: 5, LayoutItem: {minSize: [210, 0]}}
+)");
+    Frames();
+    EXPECT_THAT(Box("Grid/B"), Is(110, 0, 100, 100));
+    EXPECT_THAT(Box("Grid/Wide"), Is(0, 110, 210, 100));
+}
+
 TEST_F(LayoutTest, WrappedTextGetsItsHeightFromTheWidthItIsGiven) {
     LoadScene(R"(
 Row:

@@ -86,6 +86,10 @@ TEST(BlackBoardTest, GivesBackOnlyWhatWasStoredAsThatType) {
     EXPECT_FALSE(board.TryGet("lives", lives));
     EXPECT_EQ(lives, 0);
     EXPECT_THROW(board.Get<int>("score"), CheckFailure);
+
+    board.Set("lives", std::string("many"));
+    EXPECT_EQ(board.Get<std::string>("lives"), "many");
+    EXPECT_THROW(board.Get<int>("lives"), CheckFailure);
 }
 
 }  // namespace

@@ -100,6 +100,12 @@ TEST_F(StatViewTest, CountsToItsValuesAndANewOneCutsTheAnimationShort) {
     RunFor(0.3f);
     EXPECT_EQ(Value().Text(), "7");
     EXPECT_EQ(Value().color, Color());
+
+    // Hidden, it shows its value at once and leaves no effect behind for its return.
+    At("Line").SetActive(false);
+    view.Set(60, true);
+    EXPECT_EQ(Value().Text(), "60");
+    EXPECT_FALSE(At("Line/Up").IsActiveSelf() || At("Line/Down").IsActiveSelf());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "framework/tools/scaling.h"
 #include "framework/tools/sequencer.h"
 #include "framework/tools/slow_motion.h"
 #include "framework/tools/timer.h"
@@ -84,6 +85,19 @@ TEST_F(SequencerTest, RunsAStepAFrameAndClearsThemAllWhenItEndsOrIsCancelled) {
     sequencer.Cancel();
     Frames(5);
     EXPECT_EQ(notes, "ab-a-b-c!");
+}
+
+TEST(ScalingTest, EachCurveGivesItsValues) {
+    EXPECT_EQ(FlatScaling(7).Get(3), 7);
+    EXPECT_EQ(LinearScaling(100, 25).Get(4), 200);
+    EXPECT_EQ(LevelLinearScaling(10, 5).Get(2), 17);
+    EXPECT_EQ(ExpoScaling(10, 0.5, true).Get(1), 15);
+    EXPECT_EQ(ExpoScaling(10, 0.5, true).Get(2), 22);
+    EXPECT_EQ(ExpoScaling(10, 0.5, true).Get(3), 34);
+    EXPECT_EQ(ExpoScaling(10, 0.5).Get(2), 22.5);
+    EXPECT_EQ(CurvedScaling(Curve({{0, 10}, {2, 20}})).Get(1), 15);
+    EXPECT_EQ(CurvedScaling(Curve({{0, 10}, {2, 20}})).Get(3), 20);
+    EXPECT_EQ(DefinedScaling({1, 2, 4}).Get(7), 4);
 }
 
 }  // namespace

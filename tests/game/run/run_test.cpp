@@ -1,4 +1,7 @@
+#include <fmt/core.h>
+
 #include "engine/core/time.h"
+#include "engine/data/catalog.h"
 #include "engine/prefs/prefs.h"
 #include "framework/behaviours/parallax.h"
 #include "framework/tools/singleton.h"
@@ -70,6 +73,7 @@ protected:
         Frames();
         The<FightManager>().onBattleStart.Add(&_witness, [this] { ++battlesStarted; });
         The<FightManager>().onBattleEnded.Add(&_witness, [this] { ++battlesEnded; });
+        The<FightManager>().onHeroDefeated.Add(&_witness, [this] { ++heroDefeats; });
     }
 
     void StartRun(int level = 3) {
@@ -94,10 +98,39 @@ protected:
 
     int battlesStarted = 0;
     int battlesEnded = 0;
+    int heroDefeats = 0;
 
 private:
     Object _witness;
 };
+
+TEST_F(RunTest, DataThatARunCannotPlayIsRefused) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"LevelData: {Rooms: [FightMode: {Battles: [[enemies/slime]]}, Mode: PerkShop]}",
+         "a level ends on a fight room"},
+        {"LevelData: {Rooms: [FightMode: {Battles: [[enemies/slime], [enemies/slime]]}]}",
+         "a level ends on a fight room"},
+        {"{extends: managers/levels, LevelDifficultyMultiplier: {delay: 10}}", "the delay must be shorter"},
+        {"{extends: rooms/all, children: {PerkShop: {active: true}}}", "the room of PerkShop must start inactive"},
+        {"{Character: {Health: .}, Health: {}}", "the Health must come before the Character"},
+        {"{Health: {}, Enemy: {Character: .}, Character: {Health: .}}", "must come after its Character"},
+    };
+    Catalog& catalog = PerGame<Catalog>();
+    for (int i = 0; i < Count(cases); ++i) {
+        const auto& [yaml, error] = cases[i];
+        const size_t before = catalog.Errors().Lines().size();
+        const std::string name = fmt::format("probe/refused{}", i);
+        AddFile(name, yaml);
+        if (yaml.starts_with("LevelData")) {
+            catalog.Get<LevelData>(name);
+        } else {
+            catalog.Get<SceneObject>(name);
+        }
+        const std::vector<std::string> errors(catalog.Errors().Lines().begin() + before,
+                                              catalog.Errors().Lines().end());
+        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(error))) << yaml;
+    }
+}
 
 TEST_F(RunTest, TheIntroductionSharesItsSceneryAndTheLastCategoryNeverEnds) {
     Launch();
@@ -190,7 +223,7 @@ TEST_F(RunTest, AFallPaysItsShareAndOneReviveGoesOnWithTheBattle) {
     EXPECT_TRUE(Hero()->Health->IsFullLife());
     EXPECT_FALSE(Enemy()->Health->IsFullLife());
     EXPECT_THAT(The<FightManager>().Allies(), SizeIs(1));
-    EXPECT_TRUE(The<TurnManager>().CurrentEntity());
+    EXPECT_TRUE(The<TurnManager>().IsCharacterTurn(The<Player>().Hero));
     EXPECT_TRUE(ResumeManager::CanResume());
     EXPECT_FALSE(The<MoxSingleplayer>().CanRevive());
 }
@@ -204,6 +237,21 @@ TEST_F(RunTest, ATurnThatEndedDuringTheFallDoesNotCutTheRevivedOneShort) {
     The<GameManager>().Revive();
     RunFor(0.7f);
     EXPECT_TRUE(The<TurnManager>().IsCharacterTurn(The<Player>().Hero));
+}
+
+TEST_F(RunTest, ATurnThatEndsAfterTheVictoryLeavesTheNextBattleAlone) {
+    StartRun();
+    int heroTurnsEnded = 0;
+    const Object witness;
+    The<TurnManager>().onTurnEnded.Add(&witness, [&](Ref<ITurnEntity> entity) {
+        if (entity.As<Korvane::Hero>()) ++heroTurnsEnded;
+    });
+    Fell(Enemy());
+    RunFor(0.2f);
+    for (int left = The<ClawManager>().ClawAmount(); left > 0; --left) The<ClawManager>().DespawnClaw();
+    Walk();
+    EXPECT_EQ(battlesStarted, 2);
+    EXPECT_EQ(heroTurnsEnded, 1);
 }
 
 class BothFallTest : public RunTest, public testing::WithParamInterface<std::tuple<bool, bool>> {};
@@ -264,6 +312,7 @@ TEST_F(RunTest, LeavingARoomDropsWhateverItHadPending) {
     Walk();
     EXPECT_EQ(strip->Owner().Position(), stoppedAt);
     EXPECT_EQ(battlesStarted, 3);
+    EXPECT_EQ(heroDefeats, 1) << "a hero who leaves has not fallen";
 }
 
 TEST_F(RunTest, ARoomEndsWithItsHealAndHoldsThePickerUntilGameplayReturns) {

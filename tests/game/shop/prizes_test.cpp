@@ -15,8 +15,11 @@
 #include "game/run/remote_config_loader.h"
 #include "game/run/wave_manager.h"
 #include "game/shop/chest_so.h"
+#include "game/shop/realtime_reward.h"
 #include "game/shop/reward_steps.h"
 #include "game/shop/views/chest_opening_popup.h"
+#include "game/shop/views/reward_step_view.h"
+#include "game/shop/views/reward_steps_view.h"
 #include "support/scene_test.h"
 
 namespace Korvane {
@@ -128,6 +131,24 @@ TEST_F(ChestTest, ASingleRewardNeedsNoListAndAnOpeningLeavesNoChestBehind) {
     EXPECT_EQ(Prize("ChestOpening/Stand").ChildCount(), 0);
 }
 
+TEST_F(ChestTest, RefusesToOpenAllTogetherAChestThatCanGiveASingleReward) {
+    MakeChest("Simple", {{"Percentage: 1", "[1, 1]"}, {"Percentage: 0.9", "[1, 1]"}});
+    EXPECT_ANY_THROW(LoadScene("Card: {ChestView: {settings: probe/chest, openningType: AllTogether}}"));
+    EXPECT_THAT(PerGame<Catalog>().Errors().Lines(),
+                ElementsAre(testing::HasSubstr("a chest that can give a single reward must open OneByOne")));
+}
+
+TEST_F(PrizesTest, TheDailyGiftGivesTheRemoteAmountOfEachOfItsRewards) {
+    RemoteConfigLoader::FetchRecords();
+    RemoteConfigLoader::DailyFreeGift().Amount = 50;
+    PerGame<Scene>().Load("game");
+    Frames();
+    const double before = Gems();
+    At<DailyFreeGift>("Managers/Gifts/Gems").ClaimRewards(PlacementType::MenuHome, "daily_gift", "daily_gift");
+    EXPECT_EQ(Gems(), before + 50);
+    EXPECT_FALSE(At<DailyFreeGift>("Managers/Gifts/Gems").Timer()->IsComplete());
+}
+
 TEST_F(PrizesTest, AHeroHasAPopupOfItsOwnWhichAlsoPlaysWhilePaused) {
     Launch();
     Time::SetScale(0);
@@ -184,6 +205,30 @@ TEST_F(TrackTest, StepsAreClaimedOnceAndTheCurrentOneWaitsForAGap) {
     EXPECT_EQ(Track().Step(), 2);
     EXPECT_EQ(Gems(), before + 1001);
     EXPECT_THAT(Prefs::GetString(RewardSteps::CLAIM_SAVE), testing::StartsWith(R"({"Values":[2,2,1,1,0,)"));
+}
+
+TEST_F(TrackTest, AStepClaimedWhileTheTrackIsHiddenShowsClaimedWhenItIsBack) {
+    SaveProgress(2, 0);
+    Launch();
+    SceneObject& home = At("Canvas/Screens/Home");
+    ASSERT_TRUE(home.IsActive());
+    home.SetActive(false);
+    Track().Rewards[0]->Claim(nullptr);
+    home.SetActive(true);
+    Frames();
+    const auto& cards = At<RewardStepsView>("Canvas/Screens/Home/RewardTrack").Views;
+    const auto card =
+        std::ranges::find_if(cards, [&](const auto& view) { return view->Step.Get() == Track().Rewards[0].get(); });
+    ASSERT_NE(card, cards.end());
+    EXPECT_TRUE((*card)->Owner().Find("Card/Claimed")->IsActive());
+}
+
+TEST_F(TrackTest, TheFirstLaunchSavesTheLadderAsItWasMade) {
+    Prefs::SetBool(GameManager::IS_FIRST_LAUNCH, true);
+    Prefs::Delete("REWARD_STEP_SAFE");
+    Launch();
+    EXPECT_THAT(Prefs::GetString(RewardSteps::CLAIM_SAVE), testing::StartsWith(R"({"Values":[0,0,0,0,)"));
+    EXPECT_EQ(Prefs::FindInt(RewardSteps::STEP_SAVE), 0);
 }
 
 TEST_F(TrackTest, GivingUpUnlocksAsFarAsTheRoomReached) {

@@ -1,12 +1,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/per_game.h"
 #include "engine/core/time.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/inspection.h"
 #include "game/claw/mox_item.h"
 #include "game/combat/character.h"
 #include "game/combat/health.h"
 #include "game/effects/combat_actions.h"
+#include "game/pachinko/pachinko.h"
+#include "game/pachinko/pachinko_slot.h"
 #include "game/run/player_input.h"
 #include "playtest/driver.h"
 #include "playtest/habits/habits.h"
@@ -39,8 +43,23 @@ float Usefulness(const MoxItem& item) {
     return 0.8f;
 }
 
+/// Over the first prize that still wants balls, or else over any prize; none without a board in play.
+std::optional<float> BestDrop() {
+    for (const Ref<Pachinko>& board : PerGame<Scene>().Root().GetAllInChildren<Pachinko>()) {
+        std::optional<float> spot;
+        for (const Ref<PachinkoSlot>& slot : board->Slots()) {
+            if (slot->IsEmpty()) continue;
+            if (!spot || !slot->IsFilled()) spot = slot->Owner().Position().x;
+            if (!slot->IsFilled()) break;
+        }
+        if (spot) return spot;
+    }
+    return std::nullopt;
+}
+
 /// The world x over which the claw does best.
 float BestSpot() {
+    if (const std::optional<float> drop = BestDrop()) return *drop;
     struct Prize {
         float x;
         float worth;

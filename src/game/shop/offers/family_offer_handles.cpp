@@ -1,5 +1,7 @@
 #include "game/shop/offers/family_offer_handles.h"
 
+#include <limits>
+
 #include "engine/core/log.h"
 #include "engine/data/fields.h"
 #include "engine/prefs/prefs.h"
@@ -12,6 +14,16 @@
 namespace Korvane {
 
 using enum Offer::Status_e;
+
+namespace {
+
+/// One with no level rule unlocks only when something else says so, which may be never.
+int UnlockLevelOf(const IAPSettings& product) {
+    const auto* rule = dynamic_cast<const LevelUnlock*>(product.Handler.get());
+    return rule ? rule->Level() : std::numeric_limits<int>::max();
+}
+
+}  // namespace
 
 void FamilyLevelOfferHandle::Initialize(FamilyOffer& family) {
     for (const Ref<IAPSettings>& product : family.Offers) {
@@ -28,8 +40,16 @@ void FamilyLevelOfferHandle::OnOfferStatusChanged(FamilyOffer& family, Offer& of
 
 void AlternativeFamilyOfferHandle::Describe(Fields& f) { f("saveKey", _saveKey, NotEmpty); }
 
+// With nothing saved, a rotation looks only at its first offer: one that unlocks later would hold up the others.
 void AlternativeFamilyOfferHandle::Check(const FamilyOffer& family, Fields& f) const {
     if (!family.Cooldown) f.Error("a rotation needs a Cooldown");
+    const std::vector<Ref<IAPSettings>> rotation = Rotation(family);
+    if (!std::ranges::all_of(rotation, [](const Ref<IAPSettings>& product) { return product != nullptr; })) return;
+    const auto unlocksEarlier = [&rotation](const Ref<IAPSettings>& product) {
+        return UnlockLevelOf(*product) < UnlockLevelOf(*rotation.front());
+    };
+    if (std::ranges::any_of(rotation, unlocksEarlier))
+        f.Error("the first offer of a rotation must be the first to unlock");
 }
 
 void AlternativeFamilyOfferHandle::Initialize(FamilyOffer& family) {

@@ -44,6 +44,8 @@ public:
     void Describe(Fields& f) override;
     void Initialize(Offer& offer) override;
 
+    int Level() const { return _level; }
+
 private:
     void OnLevelCompleted();
 

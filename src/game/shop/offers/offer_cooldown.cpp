@@ -3,11 +3,15 @@
 #include <fmt/core.h>
 
 #include "engine/data/fields.h"
+#include "game/debug/cheat_pages.h"
 #include "game/shop/offers/family_offer.h"
 
 namespace Korvane {
 
 namespace {
+
+/// How long a day of cooldown lasts while the testers' fast timers are on.
+constexpr std::chrono::seconds FastDay{10};
 
 std::string TotalHoursMinutesSeconds(TimeSpan time) {
     const std::chrono::hh_mm_ss parts(std::max(time, TimeSpan::zero()));
@@ -26,6 +30,9 @@ void BasicOfferCooldown::Initialize(const FamilyOffer& family) {
     Timer->TimeFormater = TotalHoursMinutesSeconds;
 }
 
-void BasicOfferCooldown::Start(int days) { Timer->Start(std::chrono::days(days)); }
+void BasicOfferCooldown::Start(int days) {
+    if (KorvaneDebugger::FastTimer()) return Timer->Start(days * FastDay);
+    Timer->Start(std::chrono::days(days));
+}
 
 }  // namespace Korvane

@@ -23,7 +23,8 @@ public:
     std::unique_ptr<RealTimer> Timer;
 };
 
-/// Waits `cooldown` days after a new offer, and `cooldownOnClaimed` days after a purchase.
+/// Waits `cooldown` days after a new offer, and `cooldownOnClaimed` days after a purchase. While the testers' fast
+/// timers are on, a day is 10 seconds.
 class BasicOfferCooldown final : public IOfferCooldown {
 public:
     void Describe(Fields& f) override;

@@ -15,6 +15,12 @@ void ChestView::Describe(Fields& f) {
     f("icon", _icon, Optional);
 }
 
+// All together shows no card of its own: a single reward would be granted without a word.
+void ChestView::OnLoaded(Fields& f) {
+    if (_settings && _openningType == OpeningType::AllTogether && _settings->FewestRewards() < 2)
+        f.Error("openningType", "a chest that can give a single reward must open OneByOne");
+}
+
 void ChestView::Initialize(Ref<ChestSO> chest) {
     _settings = chest;
     if (_name) _name->SetKey(chest->LocalizationKey);

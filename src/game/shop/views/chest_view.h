@@ -13,6 +13,7 @@ namespace Korvane {
 class ChestView final : public Component {
 public:
     void Describe(Fields& f) override;
+    void OnLoaded(Fields& f) override;
 
     void Initialize(Ref<ChestSO> chest);
     void Open(int amount) { ChestManager::Open(_settings, amount, _openningType); }
