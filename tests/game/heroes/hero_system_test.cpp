@@ -135,6 +135,37 @@ TEST_F(HeroSystemTest, SavedValuesAreBroughtIntoRange) {
     EXPECT_EQ(Load().HeroIndex(), 1);
 }
 
+TEST_F(HeroSystemTest, TheBadgesFollowTheRosterAndThePursesWhileShown) {
+    LoadScene(R"(
+Currencies: managers/currencies
+Heroes: {extends: managers/heroes, HeroSystem: {Heroes: [t/owned, t/sold]}}
+CanBuy:
+  Image:
+  Button:
+  Notif: {GUID: can_buy, root: ./Dot, button: .}
+  NotifyCanBuyHero: {notif: ., currencies: [currencies/gold, currencies/fragments]}
+  children: {Dot: {}}
+Unlocked: {Image: , Button: , Notif: {GUID: unlocked, root: ./Dot, button: .}, OnHeroUnlocked: {notif: .}, children: {Dot: {}}}
+)");
+    for (const char* name : {"gold", "gems", "fragments"}) Purse(name).Consume(Purse(name).Amount());
+    Frames();
+    const SceneObject& canBuy = At("CanBuy/Dot");
+    EXPECT_FALSE(canBuy.IsActiveSelf());
+    Purse("gold").Add(50);
+    Purse("fragments").Add(5);
+    EXPECT_TRUE(canBuy.IsActiveSelf());
+
+    At("CanBuy").SetActive(false);
+    Purse("fragments").Consume(5);
+    EXPECT_TRUE(canBuy.IsActiveSelf());
+    At("CanBuy").SetActive(true);
+    EXPECT_FALSE(canBuy.IsActiveSelf());
+
+    EXPECT_FALSE(At("Unlocked/Dot").IsActiveSelf());
+    At<HeroSystem>("Heroes").UnlockHero(Sold(), 1);
+    EXPECT_TRUE(At("Unlocked/Dot").IsActiveSelf());
+}
+
 TEST_F(HeroSystemTest, AHeroNeedsTwoStepsAndItsFragmentsSecond) {
     constexpr std::string_view Curve = "{currency: currencies/gold, scaling: {LinearPrice: {basePrice: 5}}}";
     AddFile("t/one_step", "{extends: t/owned, HeroSO: {Upgrades: [{}]}}");
