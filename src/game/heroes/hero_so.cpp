@@ -46,10 +46,15 @@ double HeroSO::OwnedFragments() const {
 
 float HeroSO::FragmentPricePercent() const { return static_cast<float>(OwnedFragments() / FragmentPrice.Price()); }
 
+// Both are made from the stored prices, which the currency's price reduction then lowers once; dividing last keeps
+// whole prices whole.
 CurrencyPrice HeroSO::NewPrice() const {
-    // Dividing last keeps whole prices whole.
     const double missing = FragmentPrice.Price() - OwnedFragments();
-    return CurrencyPrice(Price.Currency, Price.Price() * missing / FragmentPrice.Price());
+    return CurrencyPrice(Price.Currency, Price.BasePrice() * missing / FragmentPrice.Price());
+}
+
+CurrencyPrice HeroSO::OwnedFragmentsPrice() const {
+    return CurrencyPrice(FragmentPrice.Currency, FragmentPrice.BasePrice() * OwnedFragments() / FragmentPrice.Price());
 }
 
 bool HeroSO::IsBuyable() const { return Buyable && !UnlockedByDefault && Price.CanBuy(); }

@@ -107,6 +107,13 @@ TEST_F(HeroSystemTest, FragmentsLowerThePriceExactly) {
     }
     EXPECT_EQ(Sold()->FragmentPricePercent(), 1);
     EXPECT_FALSE(Sold()->IsBuyable());
+
+    // A price reduction lowers what is left to pay once, and what the fragments stand for not at all.
+    Purse("fragments").Consume(Purse("fragments").Amount() - 40);
+    Purse("gems").SetPriceReductionMultiplier(0.5f);
+    Purse("fragments").SetPriceReductionMultiplier(0.5f);
+    EXPECT_EQ(Sold()->NewPrice().Price(), 100);
+    EXPECT_EQ(Sold()->OwnedFragmentsPrice().Price(), 40);
 }
 
 TEST_F(HeroSystemTest, TheBadgeLooksNoFurtherThanTheFirstLockedHero) {

@@ -1,7 +1,5 @@
 #include "game/heroes/views/hero_view.h"
 
-#include <algorithm>
-
 #include "engine/data/fields.h"
 #include "engine/render/particles.h"
 #include "engine/text/unicode.h"
@@ -127,8 +125,7 @@ void HeroView::OnBuy(PurchaseStatus status) {
 
     if (!_buyingWithFragment) {
         ListenToFragments(false);
-        const Ref<CurrencySO> fragments = hero->FragmentPrice.Currency;
-        const CurrencyPrice owned(fragments, std::min(hero->FragmentPrice.Price(), fragments->Amount()));
+        const CurrencyPrice owned = hero->OwnedFragmentsPrice();
         if (owned.Price() > 0 && owned.Consume()) {
             if (const auto events = Singleton::Get<PlexaroEvents>()) {
                 events->PaidTransaction(_buy->Placement(), _buy->SubPlacement(), {owned});
