@@ -1,5 +1,4 @@
 #include "game/heroes/views/hero_view.h"
-
 #include "engine/data/fields.h"
 #include "engine/render/particles.h"
 #include "engine/text/unicode.h"
