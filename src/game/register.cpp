@@ -18,6 +18,7 @@ void RegisterHeroes(Types& types);
 void RegisterPachinko(Types& types);
 void RegisterPerks(Types& types);
 void RegisterRun(Types& types);
+void RegisterHome(Types& types);
 void RegisterDebug(Types& types);
 
 void RegisterGame(Types& types) {
@@ -34,6 +35,7 @@ void RegisterGame(Types& types) {
     RegisterPachinko(types);
     RegisterPerks(types);
     RegisterRun(types);
+    RegisterHome(types);
     RegisterDebug(types);
 }
 

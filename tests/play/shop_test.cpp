@@ -65,7 +65,7 @@ protected:
     }
 
     void OpenShop() {
-        if (!IsShown("Home/Shop/ShopPage")) Tap("Home/ShopTab");
+        if (!IsShown("Pages/Shop/ShopPage")) Tap("Tabs/Shop");
         game->Wait(0.5);
     }
 
@@ -178,7 +178,7 @@ TEST_P(GiftTest, PaysOnceAndComesBackWhenItsCountdownEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gifts, GiftTest,
-                         testing::Values(Gift{"Home/DailyGift", false, "gems", 20, 8h},
+                         testing::Values(Gift{"Battle/DailyGift", false, "gems", 20, 8h},
                                          Gift{"CoinSection/GoldGift/Watch", true, "gold", 250, 1h}),
                          [](const auto& info) { return info.param.inShop ? "Gold" : "Daily"; });
 

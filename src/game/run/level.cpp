@@ -3,12 +3,14 @@
 #include "engine/data/fields.h"
 #include "engine/render/particles.h"
 #include "framework/behaviours/parallax.h"
+#include "game/home/level_view.h"
 
 namespace Korvane {
 
 void Level::Describe(Fields& f) {
     f("controller", _controller);
     f("ClawmachineBackgroundColor", ClawmachineBackgroundColor);
+    f("SelectableLevel", SelectableLevel, Template, Required);
     f("Icon", Icon, Required);
     f("UIVersion", UIVersion, Template);
     f("windVFX", _windVFX);

@@ -11,6 +11,7 @@ class Particles;
 namespace Korvane {
 
 class ParallaxController;
+class SelectableLevel;
 
 /// The scenery of a level, which scrolls while the hero walks. Its template also tells menus how the level looks.
 class Level final : public Component {
@@ -26,6 +27,8 @@ public:
     void StopTravel();
 
     Color ClawmachineBackgroundColor;
+    /// The template of the scenery's piece on the home screen's level cards.
+    Ref<Korvane::SelectableLevel> SelectableLevel;
     Sprite Icon;
     /// The template of the scenery as the boss banner shows it.
     Ref<SceneObject> UIVersion;

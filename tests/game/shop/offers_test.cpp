@@ -252,7 +252,9 @@ TEST_F(OffersTest, RefusesARotationWhoseFirstOfferUnlocksAfterAnother) {
 TEST_F(OffersTest, ALanguageChangeRewritesOnlyTheButtonsThatHaveAnOffer) {
     Launch(2);
     PerGame<Localization>().onLanguageChanged.Raise();
-    EXPECT_EQ(PerGame<Scene>().Root().Find("Canvas/Screens/Home/OfferButtons/HeroOfferButton")->IsActiveSelf(), false);
+    EXPECT_EQ(
+        PerGame<Scene>().Root().Find("Canvas/Screens/Home/Pages/Battle/OfferButtons/HeroOfferButton")->IsActiveSelf(),
+        false);
 }
 
 TEST_F(OffersTest, FamiliesTakeTurnsWithTheirPopupsOnComingHomeFromARun) {
@@ -283,7 +285,7 @@ protected:
         std::string cards;
         for (SceneObject* card : PerGame<Scene>()
                                      .Root()
-                                     .Find("Canvas/Screens/Home/Shop/ShopPage/Content/Chapters")
+                                     .Find("Canvas/Screens/Home/Pages/Shop/ShopPage/Content/Chapters")
                                      ->Find("Carousel/ChapterCards")
                                      ->Children()) {
             if (!card->IsActiveSelf()) continue;

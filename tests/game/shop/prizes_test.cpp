@@ -216,7 +216,7 @@ TEST_F(TrackTest, AStepClaimedWhileTheTrackIsHiddenShowsClaimedWhenItIsBack) {
     Track().Rewards[0]->Claim(nullptr);
     home.SetActive(true);
     Frames();
-    const auto& cards = At<RewardStepsView>("Canvas/Screens/Home/RewardTrack").Views;
+    const auto& cards = At<RewardStepsView>("Canvas/Screens/Home/Pages/Battle/RewardTrack").Views;
     const auto card =
         std::ranges::find_if(cards, [&](const auto& view) { return view->Step.Get() == Track().Rewards[0].get(); });
     ASSERT_NE(card, cards.end());

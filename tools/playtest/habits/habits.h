@@ -26,7 +26,7 @@ bool LeaveEndScreen(Driver& driver);
 /// Claims the steps of the chapter track that are in view, takes a free chest that is, and sits through its opening.
 bool CollectPrizes(Driver& driver);
 
-/// Starts a run.
+/// Starts a run on the level shown, from whichever tab or carousel is open.
 bool PlayFromHome(Driver& driver);
 
 }  // namespace Playtest::Habits

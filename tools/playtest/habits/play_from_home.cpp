@@ -4,6 +4,8 @@
 
 namespace Playtest::Habits {
 
-bool PlayFromHome(Driver& driver) { return Sight::GameState() == Sight::State::Home && TapFirstOf(driver, {"Play"}); }
+bool PlayFromHome(Driver& driver) {
+    return Sight::GameState() == Sight::State::Home && TapFirstOf(driver, {"Play", "Levels/Choose", "Tabs/Battle"});
+}
 
 }  // namespace Playtest::Habits
