@@ -1,7 +1,6 @@
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
 #include "engine/prefs/prefs.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "framework/tools/singleton.h"
 #include "game/economy/currency_so.h"
@@ -16,9 +15,9 @@ namespace {
 using Engine::Json;
 namespace Prefs = Engine::Prefs;
 
-constexpr std::string_view Panel = "HeroesPage/Panel";
+constexpr std::string_view Panel = "Pages/Heroes/Panel";
 
-std::string Entry(int index) { return fmt::format("HeroesPage/List/Entries/entry[{}]/Root", index); }
+std::string Entry(int index) { return fmt::format("Pages/Heroes/List/Entries/entry[{}]/Root", index); }
 
 CurrencySO& Purse(const std::string& name) { return *PerGame<Catalog>().Get<CurrencySO>("currencies/" + name); }
 
@@ -42,9 +41,7 @@ protected:
     }
 
     void OpenHeroes() {
-        Engine::SceneObject& home = Playtest::Find("Screens/Home");
-        const Ref<Engine::SceneObject> page = PerGame<Catalog>().Get<Engine::SceneObject>("screens/home/heroes");
-        Engine::Instantiate(page, &home)->SetName("HeroesPage");
+        Tap("Tabs/Heroes");
         game->Wait(1);
     }
 
@@ -62,17 +59,19 @@ protected:
 
     /// Plays from home until the claw waits for the player in the first battle.
     void StartFight() {
-        Tap("Home/Play");
+        Tap("Pages/Battle/Play");
         ASSERT_TRUE(WaitUntil([&] { return Command("state")["steering"] == true; }, 60));
     }
 };
 
 TEST_F(HeroesTest, AHeroBoughtUpgradedAndPutInUseSurvivesAKillAndFights) {
     BootAtHome();
-    OpenHeroes();
-    EXPECT_EQ(TextOf("HeroesPage/Count"), "Heroes 1/5");
+    EXPECT_FALSE(IsShown("Tabs/Heroes/Badge"));
     SetPurse("gems", 500);
     SetPurse("fragments", 25);
+    EXPECT_TRUE(IsShown("Tabs/Heroes/Badge"));
+    OpenHeroes();
+    EXPECT_EQ(TextOf("Pages/Heroes/Count"), "Heroes 1/5");
 
     Tap(Entry(1) + "/Frame");
     EXPECT_EQ(TextOf(std::string(Panel) + "/Name"), "WITCH");
@@ -85,7 +84,7 @@ TEST_F(HeroesTest, AHeroBoughtUpgradedAndPutInUseSurvivesAKillAndFights) {
     ASSERT_TRUE(IsShown("HeroUnlocked"));
     Tap("HeroUnlocked/Continue");
     game->Wait(1);
-    EXPECT_EQ(TextOf("HeroesPage/Count"), "Heroes 2/5");
+    EXPECT_EQ(TextOf("Pages/Heroes/Count"), "Heroes 2/5");
     EXPECT_EQ(TextOf(Entry(1) + "/Level"), "Level 1");
     EXPECT_EQ(TextOf(std::string(Panel) + "/Stats/Health/Value"), "50 > 58");
 
@@ -169,22 +168,21 @@ TEST_F(HeroesTest, ALockedRowSaysWhichLevelBringsIt) {
     EXPECT_EQ(TextOf(std::string(Panel) + "/Items/item_row_locked[0]/Unlock/Level"), "4");
     Tap(std::string(Panel) + "/Items/item_row_locked[0]");
     EXPECT_TRUE(IsShown("ItemInfo"));
-    EXPECT_EQ(TextOf("HeroesPage/Hint/Label"), "Unlocks at level 4");
+    EXPECT_EQ(TextOf("Pages/Heroes/Hint/Label"), "Unlocks at level 4");
     Tap("ItemInfo/Close");
     game->Wait(1);
-    EXPECT_FALSE(IsShown("HeroesPage/Hint/Label"));
+    EXPECT_FALSE(IsShown("Pages/Heroes/Hint/Label"));
     EXPECT_EQ(TextOf(std::string(Panel) + "/Perks/perk_row_locked[0]/Unlock/Level"), "4");
 }
 
 TEST_F(HeroesTest, PopInsAndPunchesEndAtTheirOwnScale) {
     BootAtHome();
     OpenHeroes();
-    Engine::SceneObject& page = Playtest::Find("HeroesPage");
+    // A tab a frame, and a hero between.
     for (int i = 0; i < 6; ++i) {
-        page.SetActive(false);
-        game->Frame();
-        page.SetActive(true);
-        game->Tap(Playtest::PathOf(Playtest::Find(Entry(i % 5) + "/Frame")));
+        Tap("Tabs/Battle");
+        Tap("Tabs/Heroes");
+        Tap(Entry(i % 5) + "/Frame");
     }
     game->Wait(1);
     for (Engine::SceneObject* object : Playtest::FindAll("Entries/entry/Root")) {
