@@ -2,6 +2,7 @@
 #include "engine/data/catalog.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 #include "framework/tools/singleton.h"
 #include "game/economy/currency_so.h"
 #include "game/heroes/hero_so.h"
@@ -104,6 +105,9 @@ TEST_F(HeroesTest, AHeroBoughtUpgradedAndPutInUseSurvivesAKillAndFights) {
     Tap(std::string(Panel) + "/Buttons/Use");
     EXPECT_TRUE(IsShown(Entry(1) + "/InUse"));
     EXPECT_FALSE(IsShown(Entry(0) + "/InUse"));
+    Tap("Tabs/Battle");
+    EXPECT_EQ(Playtest::Find("LevelCard/Island/woods_piece/Hero").Get<Engine::Image>()->Sprite().Name(),
+              "fighters/witch");
     Command("pause");
     Kill();
 

@@ -116,7 +116,7 @@ TEST_F(HomeTest, OpensOnBattleWithTheNewestLevelAndPlaysIt) {
     EXPECT_FALSE(IsShown("Pages/Shop"));
     EXPECT_EQ(Tab("Battle"), ButtonMenu::State_e::Selected);
     EXPECT_EQ(Tab("Shop"), ButtonMenu::State_e::Unselected);
-    for (const char* locked : {"Equipment", "Heroes", "Talents"}) EXPECT_EQ(Tab(locked), ButtonMenu::State_e::Locked);
+    for (const char* locked : {"Equipment", "Talents"}) EXPECT_EQ(Tab(locked), ButtonMenu::State_e::Locked);
     EXPECT_EQ(Find("Tabs/Battle").Size().x, 296);
 
     Tap("Battle/Play");
@@ -133,18 +133,18 @@ TEST_F(HomeTest, TabsShowOnePageAndLockedOnesTurnTapsAway) {
     EXPECT_EQ(Find("Tabs/Shop").Size().x, 296);
     EXPECT_EQ(Find("Tabs/Battle").Size().x, 196);
 
-    Tap("Tabs/Heroes");
-    EXPECT_EQ(Tab("Heroes"), ButtonMenu::State_e::Locked);
+    Tap("Tabs/Talents");
+    EXPECT_EQ(Tab("Talents"), ButtonMenu::State_e::Locked);
     EXPECT_EQ(Tab("Shop"), ButtonMenu::State_e::Selected);
     EXPECT_TRUE(IsShown("Pages/Shop"));
 
     // Only the locked look keeps taps away: a locked tab that is told to stays locked, and one that is selected is.
-    ButtonMenu& heroes = *Find("Tabs/Heroes").Get<ButtonMenu>();
-    heroes.Unselect();
-    EXPECT_EQ(heroes.State(), ButtonMenu::State_e::Locked);
-    heroes.Select();
-    EXPECT_EQ(heroes.State(), ButtonMenu::State_e::Selected);
-    EXPECT_FALSE(IsShown("Tabs/Heroes/Locked"));
+    ButtonMenu& talents = *Find("Tabs/Talents").Get<ButtonMenu>();
+    talents.Unselect();
+    EXPECT_EQ(talents.State(), ButtonMenu::State_e::Locked);
+    talents.Select();
+    EXPECT_EQ(talents.State(), ButtonMenu::State_e::Selected);
+    EXPECT_FALSE(IsShown("Tabs/Talents/Locked"));
 }
 
 TEST_F(HomeTest, ALevelChosenInTheCarouselIsShownUntilTheWayBackHome) {
