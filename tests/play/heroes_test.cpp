@@ -51,7 +51,7 @@ protected:
         std::vector<std::string> amounts;
         for (const Engine::SceneObject* price :
              Playtest::Find(fmt::format("{}/Buttons/{}/Prices", Panel, button)).ActiveChildren()) {
-            if (price->Name().starts_with("price")) amounts.push_back(TextOf(Playtest::PathOf(*price) + "/Amount"));
+            if (price->Name() != "Free") amounts.push_back(TextOf(Playtest::PathOf(*price) + "/Amount"));
         }
         return amounts.at(index);
     }
