@@ -82,6 +82,8 @@ TEST_F(HeroesTest, AHeroBoughtUpgradedAndPutInUseSurvivesAKillAndFights) {
     Tap(std::string(Panel) + "/Buttons/Buy");
     EXPECT_EQ(Purse("gems").Amount(), 325);
     EXPECT_EQ(Purse("fragments").Amount(), 0);
+    EXPECT_THAT(saves.Read("analytics.jsonl"),
+                testing::HasSubstr(R"("item":"HeroFragments","item_type":"consumable","units":25,"direction":"out")"));
     ASSERT_TRUE(IsShown("HeroUnlocked"));
     Tap("HeroUnlocked/Continue");
     game->Wait(1);
