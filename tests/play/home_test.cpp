@@ -115,8 +115,8 @@ TEST_F(HomeTest, OpensOnBattleWithTheNewestLevelAndPlaysIt) {
     EXPECT_TRUE(IsShown("Pages/Battle"));
     EXPECT_FALSE(IsShown("Pages/Shop"));
     EXPECT_EQ(Tab("Battle"), ButtonMenu::State_e::Selected);
-    EXPECT_EQ(Tab("Shop"), ButtonMenu::State_e::Unselected);
-    for (const char* locked : {"Equipment", "Talents"}) EXPECT_EQ(Tab(locked), ButtonMenu::State_e::Locked);
+    for (const char* open : {"Shop", "Equipment", "Heroes", "Talents"})
+        EXPECT_EQ(Tab(open), ButtonMenu::State_e::Unselected);
     EXPECT_EQ(Find("Tabs/Battle").Size().x, 296);
 
     Tap("Battle/Play");
@@ -133,13 +133,16 @@ TEST_F(HomeTest, TabsShowOnePageAndLockedOnesTurnTapsAway) {
     EXPECT_EQ(Find("Tabs/Shop").Size().x, 296);
     EXPECT_EQ(Find("Tabs/Battle").Size().x, 196);
 
+    // Every tab of the game has its page now, so one is locked here.
+    ButtonMenu& talents = *Find("Tabs/Talents").Get<ButtonMenu>();
+    talents.Lock();
+    game->Frame();
     Tap("Tabs/Talents");
     EXPECT_EQ(Tab("Talents"), ButtonMenu::State_e::Locked);
     EXPECT_EQ(Tab("Shop"), ButtonMenu::State_e::Selected);
     EXPECT_TRUE(IsShown("Pages/Shop"));
 
     // Only the locked look keeps taps away: a locked tab that is told to stays locked, and one that is selected is.
-    ButtonMenu& talents = *Find("Tabs/Talents").Get<ButtonMenu>();
     talents.Unselect();
     EXPECT_EQ(talents.State(), ButtonMenu::State_e::Locked);
     talents.Select();
