@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <span>
+
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
 #include "engine/prefs/prefs.h"
@@ -9,6 +13,7 @@
 #include "game/combat/character.h"
 #include "game/combat/health.h"
 #include "game/economy/currency_so.h"
+#include "game/economy/views/currency_button.h"
 #include "game/menus/item_picker_view.h"
 #include "game/menus/menu_item_picker.h"
 #include "game/menus/menu_pick.h"
@@ -28,6 +33,7 @@ using namespace Korvane;
 using Playtest::Find;
 using Playtest::Sight::GameState;
 using Playtest::Sight::State;
+using testing::ElementsAre;
 
 class RunMenusTest : public FirstTurnTest {
 protected:
@@ -142,6 +148,25 @@ TEST_F(RunMenusTest, RerollsGrowDearerAndOneIsFreeForAVideo) {
     EXPECT_EQ(Offers<ItemOffer>(), 3);
 }
 
+TEST_F(RunMenusTest, APaidRerollReportsWhatItCostAtThePressThoughPayingChangesItsPrice) {
+    Gold().Add(1000);
+    OpenPicker();
+    CurrencyButton& paid = *Find("ItemPicker/Reroll/Paid").Get<CurrencyButton>();
+    const double price = paid.Prices.at(0).Price();
+    const Ref<CurrencySO> gems = PerGame<Catalog>().Get<CurrencySO>("currencies/gems");
+    Gold().onAmountChanged().Add(&paid, [&] { paid.Initialize({{gems, 999}}); });
+    Tap("ItemPicker/Reroll/Paid");
+    Gold().onAmountChanged().RemoveAll(&paid);
+
+    std::vector<std::string> paidFor;
+    for (const Engine::Json& report : Reports()) {
+        if (report["event"] == Engine::Json("item_transaction") && report["direction"] == Engine::Json("out"))
+            paidFor.push_back(
+                fmt::format("{} {}", report["item"].AsString().value_or(""), report["units"].AsNumber().value_or(0)));
+    }
+    EXPECT_THAT(paidFor, ElementsAre(fmt::format("Gold {}", price)));
+}
+
 TEST_F(RunMenusTest, AGameClosedInThePickerRecordsThatState) {
     OpenPicker();
     Quit();
@@ -238,6 +263,44 @@ TEST_F(RunMenusTest, AMultiplierBelowOneIsNotOffered) {
     game->Wait(3);
     EXPECT_GT(Find("Summary/Earnings/List/Content").ChildCount(), 0);
     EXPECT_EQ(Find("Summary/Earnings/Multiply").Get<Group>()->alpha, 0);
+}
+
+TEST_F(RunMenusTest, TheScreensOfARunReportWhatTheyShowAndWhatIsChosenInOrder) {
+    Gold().Add(1000);
+    FixRewards({});
+    OfferForVideo(Item("war_hammer"));
+    const size_t before = Reports().size();
+    OpenPicker();
+    Tap("ItemPicker/Reroll/Paid");
+    Tap("First/item_offer/Card");
+    const std::string chosen = Bag().back()->Name;
+
+    Fall();
+    game->Wait(1);
+    AbandonVideo("Revive/Watch");
+    WatchVideo("Revive/Watch");
+    ASSERT_TRUE(WaitUntil(Playtest::Sight::IsSteering));
+    Fall();
+    game->Wait(3);
+    WatchVideo("Summary/Earnings/Multiply");
+    Tap("Summary/Home");
+
+    std::vector<std::string> reports;
+    const std::vector<Engine::Json> all = Reports();
+    for (const Engine::Json& report : std::span(all).subspan(before)) {
+        const std::string event = report["event"].AsString().value_or("");
+        if (event == "video_button_shown") reports.push_back("shown " + report["reward_type"].AsString().value_or(""));
+        if (event == "item_chosen") reports.push_back("chosen " + report["properties"]["name"].AsString().value_or(""));
+        if (event == "item_transaction" && report["placement"] == Engine::Json("MenuItemSelection"))
+            reports.push_back("paid " + report["item"].AsString().value_or(""));
+        if (event == "item_transaction" && report["placement"] == Engine::Json("Gameplay"))
+            reports.push_back(report["sub_placement"].AsString().value_or(""));
+        if (event == "game_finished") reports.push_back(report["status"] == Engine::Json(true) ? "won" : "lost");
+    }
+    // The first fall offers a revive, the second none; the summary offers to multiply what was earned.
+    EXPECT_THAT(reports, ElementsAre("shown reroll_items", "shown legendary_item", "paid Gold", "shown legendary_item",
+                                     "chosen " + chosen, "lose_game", "lost", "shown revive", "lose_game", "lost",
+                                     "shown multiply_rewards"));
 }
 
 }  // namespace
