@@ -12,6 +12,7 @@
 #include "game/claw/mox_item.h"
 #include "game/combat/character.h"
 #include "game/combat/health.h"
+#include "game/economy/currency_reward.h"
 #include "game/economy/currency_so.h"
 #include "game/economy/views/currency_button.h"
 #include "game/menus/item_picker_view.h"
@@ -82,6 +83,7 @@ protected:
 
     static Ref<MoxItem> Item(const std::string& name) { return PerGame<Catalog>().Get<MoxItem>("items/" + name); }
     static CurrencySO& Gold() { return *PerGame<Catalog>().Get<CurrencySO>("currencies/gold"); }
+    static Ref<CurrencySO> Gems() { return PerGame<Catalog>().Get<CurrencySO>("currencies/gems"); }
     static std::vector<Ref<MoxItem>>& Bag() { return Singleton::Get<Player>()->Items; }
 
     int closings = 0;
@@ -135,6 +137,7 @@ TEST_F(RunMenusTest, TheLegendaryOfferNeedsAWholeVideoAndIsLimitedForEachRun) {
 
 TEST_F(RunMenusTest, RerollsGrowDearerAndOneIsFreeForAVideo) {
     Gold().Add(1000);
+    FixRewards({Item("dagger")});
     OpenPicker();
     const double full = Gold().Amount();
     Tap("ItemPicker/Reroll/Paid");
@@ -146,6 +149,8 @@ TEST_F(RunMenusTest, RerollsGrowDearerAndOneIsFreeForAVideo) {
     WatchVideo("ItemPicker/Reroll/Video");
     EXPECT_FALSE(IsShown("ItemPicker/Reroll/Video"));
     EXPECT_EQ(Offers<ItemOffer>(), 3);
+    // A reroll deals everything again, the room's fixed reward too.
+    EXPECT_EQ(TextOf("First/item_offer/Card/Paper/Name"), "Dagger");
 }
 
 TEST_F(RunMenusTest, APaidRerollReportsWhatItCostAtThePressThoughPayingChangesItsPrice) {
@@ -153,8 +158,7 @@ TEST_F(RunMenusTest, APaidRerollReportsWhatItCostAtThePressThoughPayingChangesIt
     OpenPicker();
     CurrencyButton& paid = *Find("ItemPicker/Reroll/Paid").Get<CurrencyButton>();
     const double price = paid.Prices.at(0).Price();
-    const Ref<CurrencySO> gems = PerGame<Catalog>().Get<CurrencySO>("currencies/gems");
-    Gold().onAmountChanged().Add(&paid, [&] { paid.Initialize({{gems, 999}}); });
+    Gold().onAmountChanged().Add(&paid, [&] { paid.Initialize({{Gems(), 999}}); });
     Tap("ItemPicker/Reroll/Paid");
     Gold().onAmountChanged().RemoveAll(&paid);
 
@@ -234,19 +238,26 @@ TEST_F(RunMenusTest, TheCountdownStandsStillBehindAnAbandonedVideo) {
 }
 
 TEST_F(RunMenusTest, AVideoMultipliesWhatTheRunEarnedOnce) {
+    // The record's switch is not what decides whether the offer is made.
+    RemoteConfigLoader::WinRewardMultiplier().isEnabled = false;
     RemoteConfigLoader::WinRewardMultiplier().Value = 3;
     Gold().Add(120);
+    Singleton::Get<LevelManager>()->Rewards = {std::make_shared<CurrencyReward>(Gems(), 5)};
     Singleton::Get<LevelManager>()->CompleteLevel();
     const double earned = Gold().RecordAmount();
+    const double gems = Gems()->RecordAmount();
     game->Wait(2);
     const SceneObject& cards = Find("Win/Earnings/List/Content");
     const int shown = cards.ChildCount();
+    // The level's gems show as its reward and again among the run's gains, and both are multiplied.
+    EXPECT_EQ(shown, 3);
     EXPECT_EQ(TextOf("Win/Earnings/Multiply/Label"), "Rewards x3");
 
     AbandonVideo("Win/Earnings/Multiply");
     EXPECT_EQ(Gold().RecordAmount(), earned);
     WatchVideo("Win/Earnings/Multiply");
     EXPECT_EQ(Gold().RecordAmount(), 3 * earned);
+    EXPECT_EQ(Gems()->RecordAmount(), gems + 2 * (5 + gems));
     EXPECT_EQ(cards.ChildCount(), 2 * shown);
     EXPECT_FALSE(Find("Win/Earnings/Multiply").Get<Group>()->interactable);
 
@@ -301,6 +312,24 @@ TEST_F(RunMenusTest, TheScreensOfARunReportWhatTheyShowAndWhatIsChosenInOrder) {
     EXPECT_THAT(reports, ElementsAre("shown reroll_items", "shown legendary_item", "paid Gold", "shown legendary_item",
                                      "chosen " + chosen, "lose_game", "lost", "shown revive", "lose_game", "lost",
                                      "shown multiply_rewards"));
+}
+
+TEST_F(RunMenusTest, OnlyAReplayReportsTheHeroAndItsPower) {
+    GameManager& games = *Singleton::Get<GameManager>();
+    Singleton::Get<LevelManager>()->CompleteLevel();
+    for (const int level : {0, 1}) {
+        games.ReturnToHome();
+        game->Wait(1);
+        games.StartNewGameNoLoading(level);
+        game->Wait(1);
+    }
+    std::vector<std::string> reports;
+    for (const Engine::Json& report : Reports()) {
+        const std::string event = report["event"].AsString().value_or("");
+        if (event == "hero_played" || event == "average_power")
+            reports.push_back(event + " " + ToString(report["context"]["level"].AsNumber().value_or(-1)));
+    }
+    EXPECT_THAT(reports, ElementsAre("hero_played 1", "average_power 1"));
 }
 
 }  // namespace
