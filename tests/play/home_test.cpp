@@ -326,6 +326,7 @@ TEST_F(HomeTest, TheWitchIsSoldForGoodAndARestoreBringsHerBack) {
     Tap("store/Sheet/Buy");
     game->Wait(1);
     EXPECT_TRUE(isUnlocked());
+    EXPECT_EQ(TextOf("HeroUnlocked/Name"), "Hazel");
     Tap("HeroUnlocked/Continue");
     EXPECT_TRUE(IsShown("WitchCard/Owned"));
     EXPECT_FALSE(IsShown("WitchCard/Buy"));
