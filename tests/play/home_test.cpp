@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 
 #include "engine/core/per_game.h"
-#include "engine/core/strings.h"
 #include "engine/data/catalog.h"
 #include "engine/prefs/json.h"
 #include "engine/prefs/prefs.h"
@@ -96,15 +95,6 @@ protected:
             game->Wait(0.8);
         }
         return false;
-    }
-
-    std::vector<Engine::Json> Reports() {
-        std::vector<Engine::Json> reports;
-        const std::string log = saves.Read("analytics.jsonl");
-        for (const std::string_view line : Split(log, '\n')) {
-            if (!line.empty()) reports.push_back(Engine::Json::Parse(line).value());
-        }
-        return reports;
     }
 };
 
@@ -339,6 +329,7 @@ TEST_F(HomeTest, TheWitchIsSoldForGoodAndARestoreBringsHerBack) {
     Tap("store/Sheet/Buy");
     game->Wait(1);
     EXPECT_TRUE(isUnlocked());
+    EXPECT_EQ(TextOf("HeroUnlocked/Name"), "Hazel");
     Tap("HeroUnlocked/Continue");
     EXPECT_TRUE(IsShown("WitchCard/Owned"));
     EXPECT_FALSE(IsShown("WitchCard/Buy"));
@@ -364,8 +355,11 @@ TEST_F(HomeTest, TheWitchIsSoldForGoodAndARestoreBringsHerBack) {
     for (const Engine::Json& report : Reports()) {
         const std::string event = report["event"].AsString().value_or("");
         const Engine::Json* context = report.Find("context");
-        if (context && (*context)["currency_used"] == Engine::Json("iap"))
+        if (context && (*context)["currency_used"] == Engine::Json("iap")) {
             sales.push_back(event + " " + report["sub_placement"].AsString().value_or(""));
+            // This machine's locale names no region, so no money can be named for it.
+            EXPECT_EQ(report.Find("local_currency"), nullptr);
+        }
         if (event == "hero_unlocked") sales.push_back(event);
     }
     // A cancelled sheet sells nothing; each grant is reported with what it came from.
