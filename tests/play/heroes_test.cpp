@@ -30,10 +30,11 @@ void SetPurse(const std::string& name, double amount) {
 
 class HeroesTest : public PlayTest {
 protected:
-    /// Starts at home, with nothing in the purses.
+    /// Starts at home, with nothing in the purses and the first run's tutorials done.
     void BootAtHome(const std::function<void()>& saves = [] {}) {
         EditSaves([&] {
             Prefs::SetBool("IS_MOXA_FIRST_LAUNCH", false);
+            SkipTutorials();
             saves();
         });
         Boot();
