@@ -16,6 +16,7 @@ void RegisterHud(Types& types);
 void RegisterMenus(Types& types);
 void RegisterHeroes(Types& types);
 void RegisterPachinko(Types& types);
+void RegisterDaily(Types& types);
 void RegisterPerks(Types& types);
 void RegisterRun(Types& types);
 void RegisterHome(Types& types);
@@ -33,6 +34,7 @@ void RegisterGame(Types& types) {
     RegisterMenus(types);
     RegisterHeroes(types);
     RegisterPachinko(types);
+    RegisterDaily(types);
     RegisterPerks(types);
     RegisterRun(types);
     RegisterHome(types);
