@@ -9,6 +9,7 @@
 #include "engine/prefs/json.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
+#include "engine/ui/group.h"
 #include "framework/tools/digit_extension.h"
 #include "game/daily/daily_minigame.h"
 #include "game/economy/currency_so.h"
@@ -127,6 +128,9 @@ TEST_F(DailyTest, TheFreeGamePaysOnceAndComesBackWhenItsCooldownEnds) {
     const double gold = Currency("gold").Amount();
     const double gems = Currency("gems").Amount();
     Launch();
+    // The hint to steer comes up for a player who waits, as in a run.
+    game->Wait(5);
+    EXPECT_EQ(Find("Battle/Hint").Get<Group>()->alpha, 1);
     PlayToTheEnd();
     const double goldWon = Currency("gold").Amount() - gold;
     const double gemsWon = Currency("gems").Amount() - gems;
@@ -230,6 +234,27 @@ TEST_F(DailyTest, EveryCurrencyOfTheSlotsIsReportedWithItsOwnGain) {
     ASSERT_GE(trades.size(), 2u);
     EXPECT_EQ(trades.back()["item"], "HeroFragments");
     EXPECT_EQ(trades.back()["units"].AsNumber(), Currency("fragments").Amount() - before);
+}
+
+TEST_F(DailyTest, TheShopTabLightsItsBadgeForEachNewDayAndForGems) {
+    constexpr std::string_view Badge = "Tabs/Shop/Badge";
+    BootHome();
+    EXPECT_TRUE(IsShown(Badge));
+    Tap("Tabs/Shop");
+    EXPECT_FALSE(IsShown(Badge));
+    Currency("gems").Clear();
+    EXPECT_FALSE(IsShown(Badge));
+    Currency("gems").Add(5);
+    EXPECT_TRUE(IsShown(Badge));
+    Tap("Tabs/Shop");
+
+    Relaunch();
+    EXPECT_FALSE(IsShown(Badge));
+    Command("clock 2030-01-01T23:59:50Z");
+    game->Wait(2);
+    EXPECT_FALSE(IsShown(Badge));
+    game->Wait(12);
+    EXPECT_TRUE(IsShown(Badge));
 }
 
 TEST_F(DailyTest, ACooldownOfADayOrMoreIsRefused) {

@@ -15,6 +15,7 @@
 #include "framework/tools/singleton.h"
 #include "game/combat/character.h"
 #include "game/combat/health.h"
+#include "game/daily/daily_minigame.h"
 #include "game/debug/cheat_pages.h"
 #include "game/debug/debug_mode.h"
 #include "game/economy/currency_so.h"
@@ -373,6 +374,20 @@ TEST_F(CheatPagesTest, ResetGiftEndsEveryCountdownOfTheScene) {
     OpenMenu("Cheat console");
     Press("Reset gold/free gift");
     for (const Ref<RealtimeEvent>& gift : gifts) EXPECT_TRUE(gift->Timer()->IsComplete());
+}
+
+TEST_F(CheatPagesTest, ResetDailyMinigameReadiesTheFreeGameAndTheReplay) {
+    DailyMinigame& daily = *Singleton::Get<DailyMinigame>();
+    int ready = 0;
+    daily.onGameReady().Add(&daily, [&] { ++ready; });
+    daily.onRewardReady().Add(&daily, [&] { ++ready; });
+    daily.Timer()->Start(std::chrono::hours(1));
+    ASSERT_TRUE(daily.CanShowRewarded());
+    OpenMenu("Cheat console");
+    Press("Reset Daily minigame");
+    EXPECT_TRUE(daily.CanPlayNoRv());
+    EXPECT_FALSE(daily.CanShowRewarded());
+    EXPECT_EQ(ready, 2);
 }
 
 TEST_F(CheatPagesTest, CompleteLevelTopsTheGoldUpToTheLevelsAverageFirst) {
