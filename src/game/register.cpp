@@ -15,10 +15,13 @@ void RegisterEffects(Types& types);
 void RegisterHud(Types& types);
 void RegisterMenus(Types& types);
 void RegisterHeroes(Types& types);
+void RegisterEquipment(Types& types);
 void RegisterPachinko(Types& types);
 void RegisterDaily(Types& types);
 void RegisterPerks(Types& types);
 void RegisterRun(Types& types);
+void RegisterTalents(Types& types);
+void RegisterCollection(Types& types);
 void RegisterHome(Types& types);
 void RegisterDebug(Types& types);
 
@@ -33,10 +36,13 @@ void RegisterGame(Types& types) {
     RegisterHud(types);
     RegisterMenus(types);
     RegisterHeroes(types);
+    RegisterEquipment(types);
     RegisterPachinko(types);
     RegisterDaily(types);
     RegisterPerks(types);
     RegisterRun(types);
+    RegisterTalents(types);
+    RegisterCollection(types);
     RegisterHome(types);
     RegisterDebug(types);
 }
