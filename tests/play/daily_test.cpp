@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/group.h"
 #include "framework/tools/digit_extension.h"
+#include "framework/tools/singleton.h"
 #include "game/daily/daily_minigame.h"
 #include "game/economy/currency_so.h"
 #include "game/run/game_manager.h"
@@ -234,6 +235,19 @@ TEST_F(DailyTest, EveryCurrencyOfTheSlotsIsReportedWithItsOwnGain) {
     ASSERT_GE(trades.size(), 2u);
     EXPECT_EQ(trades.back()["item"], "HeroFragments");
     EXPECT_EQ(trades.back()["units"].AsNumber(), Currency("fragments").Amount() - before);
+}
+
+TEST_F(DailyTest, TheBotPlaysTheFreeGameFromHomeAndThenARun) {
+    BootHome();
+    for (int move = 0; move < 600 && GameState() != State::Gameplay; ++move) {
+        ASSERT_NE(Command("bot 0.5")["stopped"], "stalled");
+    }
+    ASSERT_EQ(GameState(), State::Gameplay);
+    EXPECT_EQ(Reports("minigame").size(), 1u);
+    EXPECT_EQ(std::ranges::count_if(Reports("item_transaction"),
+                                    [](const Engine::Json& trade) { return trade["placement"] == "DailyMinigame"; }),
+              2);
+    EXPECT_FALSE(Singleton::Get<DailyMinigame>()->CanPlayNoRv());
 }
 
 TEST_F(DailyTest, TheShopTabLightsItsBadgeForEachNewDayAndForGems) {
