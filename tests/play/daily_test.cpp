@@ -220,7 +220,7 @@ TEST_F(DailyTest, TheEndMenuReplaysForAVideoAndTheReplayLeavesTheFreeGameAlone) 
 TEST_F(DailyTest, EveryCurrencyOfTheSlotsIsReportedWithItsOwnGain) {
     std::filesystem::copy(Folders().data, data.Path(), std::filesystem::copy_options::recursive);
     std::string board = data.Read("daily/pachinko.yaml");
-    for (const std::string_view gems : {"currencies/gems, Amount: 2", "currencies/gems, Amount: 5"}) {
+    for (const std::string_view gems : {"currencies/gems, Amount: 1", "currencies/gems, Amount: 3"}) {
         board.replace(board.find(gems), gems.size(), "currencies/fragments, Amount: 3");
     }
     data.Write("daily/pachinko.yaml", board);
