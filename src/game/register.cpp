@@ -17,6 +17,7 @@ void RegisterMenus(Types& types);
 void RegisterHeroes(Types& types);
 void RegisterEquipment(Types& types);
 void RegisterPachinko(Types& types);
+void RegisterDaily(Types& types);
 void RegisterPerks(Types& types);
 void RegisterRun(Types& types);
 void RegisterTalents(Types& types);
@@ -38,6 +39,7 @@ void RegisterGame(Types& types) {
     RegisterHeroes(types);
     RegisterEquipment(types);
     RegisterPachinko(types);
+    RegisterDaily(types);
     RegisterPerks(types);
     RegisterRun(types);
     RegisterTalents(types);

@@ -20,6 +20,7 @@ constexpr bool (*Repertoire[])(Driver&) = {
     Habits::SteerClaw,       //
     Habits::LeaveEndScreen,  //
     Habits::CollectPrizes,   //
+    Habits::PlayDailyGame,   //
     Habits::PlayFromHome,
 };
 

@@ -29,6 +29,9 @@ bool LeaveEndScreen(Driver& driver);
 /// Claims the steps of the chapter track that are in view, takes a free chest that is, and sits through its opening.
 bool CollectPrizes(Driver& driver);
 
+/// Plays the daily game when it is free, and goes home from its end.
+bool PlayDailyGame(Driver& driver);
+
 /// Starts a run on the level shown, from whichever tab or carousel is open.
 bool PlayFromHome(Driver& driver);
 
