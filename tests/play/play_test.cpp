@@ -4,6 +4,7 @@
 
 #include "engine/core/check.h"
 #include "engine/core/per_game.h"
+#include "engine/core/strings.h"
 #include "engine/core/utc_text.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
@@ -64,5 +65,14 @@ bool PlayTest::WaitUntil(const std::function<bool()>& condition, double seconds)
 }
 
 bool PlayTest::IsShown(std::string_view path) { return !Playtest::FindAll(path).empty(); }
+
+std::vector<Json> PlayTest::Reports() const {
+    std::vector<Json> reports;
+    const std::string log = saves.Read("analytics.jsonl");
+    for (const std::string_view line : Split(log, '\n')) {
+        if (!line.empty()) reports.push_back(Json::Parse(line).value());
+    }
+    return reports;
+}
 
 std::string PlayTest::TextOf(std::string_view path) { return Playtest::Find(path).Get<Label>()->PlainText(); }

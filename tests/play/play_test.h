@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/prefs/json.h"
 #include "playtest/driver.h"
@@ -45,6 +46,9 @@ protected:
 
     /// The answer to a line of playtest's.
     Engine::Json Command(std::string_view line) { return _interpreter->Execute(line); }
+
+    /// What the game has written to its analytics log so far, one report an entry.
+    std::vector<Engine::Json> Reports() const;
 
     LogWatch log;
     TempFolder saves;
