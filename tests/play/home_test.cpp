@@ -329,7 +329,7 @@ TEST_F(HomeTest, TheWitchIsSoldForGoodAndARestoreBringsHerBack) {
     Tap("store/Sheet/Buy");
     game->Wait(1);
     EXPECT_TRUE(isUnlocked());
-    EXPECT_EQ(TextOf("HeroUnlocked/Name"), "Hazel");
+    EXPECT_EQ(TextOf("HeroUnlocked/Name"), "Witch");
     Tap("HeroUnlocked/Continue");
     EXPECT_TRUE(IsShown("WitchCard/Owned"));
     EXPECT_FALSE(IsShown("WitchCard/Buy"));
