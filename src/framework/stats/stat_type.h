@@ -1,8 +1,9 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "engine/core/enum_names.h"
+#include "engine/localization/localization.h"
 #include "framework/korvane.h"
 
 namespace Korvane {
@@ -30,12 +31,12 @@ ENUM_NAMES(StatType, MaxHealth, Strength, BlockMultiplier, CritRate, CritDamageM
 
 namespace StatTypeExtension {
 
-/// The short label of a stat; empty for those that have none.
-constexpr std::string_view ToFormat(StatType type) {
+/// The short label of a stat in the current language; empty for those that have none.
+inline std::string ToFormat(StatType type) {
     switch (type) {
-    case StatType::MaxHealth: return "HP";
-    case StatType::BlockMultiplier: return "DEF";
-    case StatType::DamageMultiplier: return "ATK";
+    case StatType::MaxHealth: return Engine::Translate("stat_short_max_health");
+    case StatType::BlockMultiplier: return Engine::Translate("stat_short_block");
+    case StatType::DamageMultiplier: return Engine::Translate("stat_short_damage");
     default: return "";
     }
 }

@@ -197,15 +197,15 @@ void MergeMenu::DisplayMergeInfos(const Equipment& target, const MergeData& rule
     _outputContainer->Owner().SetActive(true);
     _outputInfos->Owner().SetActive(true);
 
-    std::string changes = FillIn(FORMAT_LEVEL, Translate("max_level"), target.LevelCap, preview->LevelCap);
+    std::string changes = Translate(FORMAT_LEVEL, Translate("max_level"), target.LevelCap, preview->LevelCap);
     for (int i = 0; i < Count(target.Stats); ++i) {
-        changes += FillIn(FORMAT_STAT, std::string(StatTypeExtension::ToFormat(target.Stats[i]->StatType)),
-                          DigitExtension::Format(target.Stats[i]->Value * 100),
-                          DigitExtension::Format(preview->Stats[i]->Value * 100));
+        changes += Translate(FORMAT_STAT, StatTypeExtension::ToFormat(target.Stats[i]->StatType),
+                             DigitExtension::Format(target.Stats[i]->Value * 100),
+                             DigitExtension::Format(preview->Stats[i]->Value * 100));
     }
     _mergeResult = MergeResult{_target->Equipment(), changes};
     const std::string designName = target.EquipmentSettings.LocalizedName();
-    _outputInfos->SetText(FillIn(FORMAT_NAME, rule.Output->LocalizedNameColored(), designName, changes));
+    _outputInfos->SetText(Translate(FORMAT_NAME, rule.Output->LocalizedNameColored(), designName, changes));
 
     for (int i = 0; i < Count(_inputsInfos); ++i) {
         const bool used = i < rule.Amount;
@@ -214,8 +214,8 @@ void MergeMenu::DisplayMergeInfos(const Equipment& target, const MergeData& rule
             _inputsInfos[i]->Initialize(
                 std::make_shared<Equipment>(target.EquipmentSettings, target.Level, rule.Rarity));
     }
-    _inputInfos->SetText(
-        FillIn(FORMAT_REQUIREMENT, Translate("require"), rule.Amount, rule.Rarity->LocalizedNameColored(), designName));
+    _inputInfos->SetText(Translate(FORMAT_REQUIREMENT, Translate("require"), rule.Amount,
+                                   rule.Rarity->LocalizedNameColored(), designName));
 
     Tweens::Kill(*_inputsRoot);
     _inputsRoot->SetLocalPosition({HiddenX, _inputsRoot->LocalPosition().y});

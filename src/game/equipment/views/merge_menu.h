@@ -24,12 +24,11 @@ class SelectableEquipmentView;
 /// equipment page's views and hands them back when it closes.
 class MergeMenu final : public View {
 public:
-    static constexpr const char* FORMAT_LEVEL =
-        "{0}: {1} <sprite=\"Polygon 53\" name=Arrow> <color=#00FF00>{2}</color>\n";
-    static constexpr const char* FORMAT_STAT =
-        "{0}: {1}% <sprite=\"Polygon 53\" name=Arrow> <color=#00FF00>{2}%</color>\n";
-    static constexpr const char* FORMAT_NAME = "{0} {1}\n<size=95%>\n{2}</size>";
-    static constexpr const char* FORMAT_REQUIREMENT = "{0}: {1}x {2} {3}";
+    /// The keys of its formats: each language words and orders them in its own way.
+    static constexpr const char* FORMAT_LEVEL = "merge_format_level";
+    static constexpr const char* FORMAT_STAT = "merge_format_stat";
+    static constexpr const char* FORMAT_NAME = "merge_format_name";
+    static constexpr const char* FORMAT_REQUIREMENT = "merge_format_requirement";
 
     void Describe(Fields& f) override;
     void OnLoaded(Fields& f) override;
