@@ -23,6 +23,7 @@ void RegisterTalents(Types& types);
 void RegisterCollection(Types& types);
 void RegisterHome(Types& types);
 void RegisterDebug(Types& types);
+void RegisterFeatures(Types& types);
 
 void RegisterGame(Types& types) {
     RegisterEconomy(types);
@@ -43,6 +44,7 @@ void RegisterGame(Types& types) {
     RegisterCollection(types);
     RegisterHome(types);
     RegisterDebug(types);
+    RegisterFeatures(types);
 }
 
 }  // namespace Korvane
