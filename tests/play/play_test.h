@@ -31,6 +31,9 @@ protected:
     /// Saves what `edit` does to `Prefs`, while no game runs.
     void EditSaves(const std::function<void()>& edit);
 
+    /// Saves these home features as open, as their tutorials would: for `EditSaves`.
+    static void OpenFeatures(std::initializer_list<std::string_view> keys);
+
     /// Taps the object whose path ends so, and fails the test if something else gets the tap.
     void Tap(std::string_view path);
 

@@ -27,6 +27,7 @@ protected:
         EditSaves([level] {
             Prefs::SetBool("IS_MOXA_FIRST_LAUNCH", false);
             if (level) Prefs::SetInt(SaveKey, level);
+            OpenFeatures({"talents"});
         });
         Boot();
         game->Wait(1);
