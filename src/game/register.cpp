@@ -17,13 +17,18 @@ void RegisterMenus(Types& types);
 void RegisterHeroes(Types& types);
 void RegisterEquipment(Types& types);
 void RegisterPachinko(Types& types);
+void RegisterDaily(Types& types);
 void RegisterPerks(Types& types);
 void RegisterRun(Types& types);
 void RegisterTalents(Types& types);
 void RegisterCollection(Types& types);
 void RegisterHome(Types& types);
 void RegisterDebug(Types& types);
+<<<<<<< HEAD
 void RegisterFeatures(Types& types);
+=======
+void RegisterTutorials(Types& types);
+>>>>>>> main
 
 void RegisterGame(Types& types) {
     RegisterEconomy(types);
@@ -38,13 +43,18 @@ void RegisterGame(Types& types) {
     RegisterHeroes(types);
     RegisterEquipment(types);
     RegisterPachinko(types);
+    RegisterDaily(types);
     RegisterPerks(types);
     RegisterRun(types);
     RegisterTalents(types);
     RegisterCollection(types);
     RegisterHome(types);
     RegisterDebug(types);
+<<<<<<< HEAD
     RegisterFeatures(types);
+=======
+    RegisterTutorials(types);
+>>>>>>> main
 }
 
 }  // namespace Korvane

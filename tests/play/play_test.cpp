@@ -4,6 +4,7 @@
 
 #include "engine/core/check.h"
 #include "engine/core/per_game.h"
+#include "engine/core/strings.h"
 #include "engine/core/utc_text.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
@@ -55,6 +56,10 @@ void PlayTest::OpenFeatures(std::initializer_list<std::string_view> keys) {
     Prefs::SetString("FEATURE_UNLOCK_", fmt::format(R"({{"Values":[{}]}})", fmt::join(entries, ",")));
 }
 
+void PlayTest::SkipTutorials() {
+    for (const char* key : {"TUTORIAL_first_run", "TUTORIAL_item_pick"}) Prefs::SetInt(key, 1);
+}
+
 void PlayTest::Tap(std::string_view path) {
     const std::string meant = Playtest::PathOf(Playtest::Find(path));
     const std::string hit = game->Tap(meant).value_or("nothing");
@@ -70,5 +75,14 @@ bool PlayTest::WaitUntil(const std::function<bool()>& condition, double seconds)
 }
 
 bool PlayTest::IsShown(std::string_view path) { return !Playtest::FindAll(path).empty(); }
+
+std::vector<Json> PlayTest::Reports() const {
+    std::vector<Json> reports;
+    const std::string log = saves.Read("analytics.jsonl");
+    for (const std::string_view line : Split(log, '\n')) {
+        if (!line.empty()) reports.push_back(Json::Parse(line).value());
+    }
+    return reports;
+}
 
 std::string PlayTest::TextOf(std::string_view path) { return Playtest::Find(path).Get<Label>()->PlainText(); }
