@@ -24,11 +24,8 @@ void RegisterTalents(Types& types);
 void RegisterCollection(Types& types);
 void RegisterHome(Types& types);
 void RegisterDebug(Types& types);
-<<<<<<< HEAD
 void RegisterFeatures(Types& types);
-=======
 void RegisterTutorials(Types& types);
->>>>>>> main
 
 void RegisterGame(Types& types) {
     RegisterEconomy(types);
@@ -50,11 +47,8 @@ void RegisterGame(Types& types) {
     RegisterCollection(types);
     RegisterHome(types);
     RegisterDebug(types);
-<<<<<<< HEAD
     RegisterFeatures(types);
-=======
     RegisterTutorials(types);
->>>>>>> main
 }
 
 }  // namespace Korvane
