@@ -107,8 +107,12 @@ Routine FeatureManager::Present(std::string featureKey) {
     const Feature feature = _features.At(featureKey);
     // Shared, as the popup may close after this routine has stopped.
     const auto closed = std::make_shared<bool>(false);
+    // One announcement at a time: the popup keeps a single close callback.
+    co_await Until([this] { return !_isAnnouncing; });
+    _isAnnouncing = true;
     _popup->Open(feature, [closed] { *closed = true; });
     co_await Until([&closed] { return *closed; });
+    _isAnnouncing = false;
 
     const Ref<ImageModifier> icon = Pool::Spawn(_particle, _root.Get());
     icon->SetSprite(feature.Icon);
@@ -135,6 +139,7 @@ void FeatureManager::Land(const std::string& featureKey) {
 void FeatureManager::OnDisable() {
     // Its routines have stopped: whatever was on its way lands now.
     while (!_unlocks.empty()) Land(_unlocks.front().Key);
+    _isAnnouncing = false;
     if (_raycastBlocker) _raycastBlocker->SetActive(false);
 }
 

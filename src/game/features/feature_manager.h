@@ -77,6 +77,7 @@ private:
     Ref<SceneObject> _root;
     OrderedMap<std::string, OrderedSet<Ref<FeatureListener>>> _featureListeners;
     std::vector<Unlock> _unlocks;
+    bool _isAnnouncing = false;
 };
 
 }  // namespace Korvane::Features
