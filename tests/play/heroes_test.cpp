@@ -35,6 +35,7 @@ protected:
         EditSaves([&] {
             Prefs::SetBool("IS_MOXA_FIRST_LAUNCH", false);
             SkipTutorials();
+            OpenFeatures({"heroes"});
             saves();
         });
         Boot();
