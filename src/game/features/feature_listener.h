@@ -13,8 +13,8 @@ class Button;
 namespace Korvane::Features {
 
 /// Switches the looks of a feature's button: data binds `onLocked` and `onUnLocked` to them. While locked, a click on
-/// `Button` tells the player at which level the feature opens; the button's other listeners do the feature's work, so the
-/// locked look must cover the real button.
+/// `Button` tells the player at which level the feature opens; the button's other listeners do the feature's work, so
+/// the locked look must cover the real button.
 class FeatureListener final : public Component {
 public:
     void Describe(Fields& f) override;

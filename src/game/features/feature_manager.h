@@ -23,8 +23,8 @@ class ImageModifier;
 /// Which parts of the home screen are open, and the look of their opening. One per scene.
 ///
 /// Features open by level only when it wakes, once a launch; a level reached in play opens its features at the next
-/// launch, unless a tutorial's `UnlockFeature` step opens them first. Only those unlocks are saved. The icon flies in game
-/// time, so an unlock must run at time scale 1 or it waits with the touches blocked.
+/// launch, unless a tutorial's `UnlockFeature` step opens them first. Only those unlocks are saved. The icon flies in
+/// game time, so an unlock must run at time scale 1 or it waits with the touches blocked.
 ///
 /// An unlock plays on the manager's own routine: if the tutorial that asked for it stops, the icon still lands, the
 /// listeners still hear of it and the touch blocker still goes; if the manager itself stops, it all happens at once.

@@ -1,10 +1,10 @@
+#include "game/features/feature_manager.h"
 #include "engine/prefs/json.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "framework/tools/singleton.h"
 #include "game/features/feature_listener.h"
-#include "game/features/feature_manager.h"
 #include "game/run/level_manager.h"
 #include "support/scene_test.h"
 
@@ -75,7 +75,9 @@ TEST_F(FeatureManagerTest, TheNewestLevelOpensFeaturesAtWakeWithoutSavingThem) {
 
 TEST_F(FeatureManagerTest, TheSaveOpensOnlyWhatItNamesAsOpen) {
     // A saved false never locks what the level opened; keys of features that are gone are skipped.
-    Load(4, R"({"Values":[{"Key":"shown","Unlocked":false},{"Key":"gone","Unlocked":true},{"Key":"quiet","Unlocked":true}]})");
+    Load(
+        4,
+        R"({"Values":[{"Key":"shown","Unlocked":false},{"Key":"gone","Unlocked":true},{"Key":"quiet","Unlocked":true}]})");
     EXPECT_TRUE(IsOpen("Shown"));
     EXPECT_TRUE(IsOpen("Quiet"));
     EXPECT_TRUE(log.TakeErrors().empty());

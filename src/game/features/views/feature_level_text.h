@@ -12,8 +12,8 @@ namespace Korvane::Features {
 
 class FeatureListener;
 
-/// Writes on a locked look the level at which the feature of the `FeatureListener` above it opens, through `text`, whose
-/// {0} is the level; `unknown` when there is no such listener or no feature has its key.
+/// Writes on a locked look the level at which the feature of the `FeatureListener` above it opens, through `text`,
+/// whose {0} is the level; `unknown` when there is no such listener or no feature has its key.
 class FeatureLevelText final : public Component {
 public:
     void Describe(Fields& f) override;

@@ -7,7 +7,8 @@
 
 namespace Korvane::Features {
 
-/// Stands for `Image`, so that code can recolour it or give it another sprite: the icon that flies to an opened feature.
+/// Stands for `Image`, so that code can recolour it or give it another sprite: the icon that flies to an opened
+/// feature.
 class ImageModifier final : public Component {
 public:
     void Describe(Fields& f) override;
