@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "framework/tools/singleton.h"
+#include "game/economy/currency_so.h"
 #include "game/features/feature_manager.h"
 #include "game/home/button_menu.h"
 #include "game/run/game_manager.h"
@@ -78,6 +79,12 @@ TEST_F(FeaturesTest, AFreshSaveLocksEveryFeatureAndTellsAtWhichLevelEachOpens) {
     EXPECT_EQ(TextOf("Tabs/Heroes/Locked/Soon"), "Lv 3");
     EXPECT_EQ(TextOf("Collection/Lock/Shade/Level"), "Lv 4");
     EXPECT_EQ(TextOf("TrackLock/Label"), "The chapter track opens at level 2");
+
+    // A lock hides the tab's badge: what cannot be opened does not call for a tap.
+    for (const char* currency : {"currencies/gems", "currencies/gold", "currencies/fragments"})
+        PerGame<Catalog>().Get<CurrencySO>(currency)->Add(5000);
+    EXPECT_FALSE(IsShown("Tabs/Heroes/Alerts/Badge"));
+    EXPECT_FALSE(IsShown("Tabs/Talents/Alerts/Badge"));
 
     // The locked look takes the tap, and the page stays shut.
     for (const auto& [button, message] : {std::pair{"Tabs/Talents", "Talents: unlocks at level 1"},

@@ -69,10 +69,10 @@ protected:
 
 TEST_F(HeroesTest, AHeroBoughtUpgradedAndPutInUseSurvivesAKillAndFights) {
     BootAtHome();
-    EXPECT_FALSE(IsShown("Tabs/Heroes/Badge"));
+    EXPECT_FALSE(IsShown("Tabs/Heroes/Alerts/Badge"));
     SetPurse("gems", 500);
     SetPurse("fragments", 25);
-    EXPECT_TRUE(IsShown("Tabs/Heroes/Badge"));
+    EXPECT_TRUE(IsShown("Tabs/Heroes/Alerts/Badge"));
     OpenHeroes();
     EXPECT_EQ(TextOf("Pages/Heroes/Count"), "Heroes 1/5");
 
