@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/localization/localization.h"
 #include "engine/scene/scene.h"
 #include "engine/text/unicode.h"
 #include "engine/tweens/tweens.h"
@@ -104,7 +105,7 @@ void MenuCollection::OnEnable() {
 
 void MenuCollection::OnTabSelected(Ref<ISelect> selected) {
     const Ref<CollectionTab> tab = selected.As<CollectionTab>();
-    _tabName->SetText(ToUpper(NameOf(tab->Type)));
+    _tabName->SetText(ToUpper(Translate("collection_" + ToLower(NameOf(tab->Type)))));
     const Collection& collection = *_collection->GetCollection(tab->Type);
     _tabCollectionCount->SetText(CountText(collection.Count, collection.Size()));
 
