@@ -270,6 +270,12 @@ TEST_F(DebugTest, TheLanguageDropdownSetsAndRemembersTheLanguage) {
 
     Quit();
     Boot();
+    TapOpen(3);
+    EXPECT_EQ(TextOf("Grid/Set Language/Value"), "fr");
+
+    Quit();
+    EditSaves([] { Prefs::SetInt("Selected_Set_Language", 2); });
+    Boot();
     log.TakeWarnings();
     TapOpen(3);
     EXPECT_EQ(TextOf("Grid/Set Language/Value"), "en") << "a saved choice that the list lacks is ignored";
