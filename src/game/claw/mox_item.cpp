@@ -70,7 +70,8 @@ void MoxItem::Initialize(Ref<Character> character, Ref<MoxItem> prefab) {
 
 std::string MoxItem::GetDescription(const Character* character) const {
     if (!_action) return LocalizedDescription();
-    if (_values.empty()) return Description;
+    // Nothing to fill in: the text in the player's language, or the plain one for an item without a key.
+    if (_values.empty()) return DescriptionLocalizationKey.empty() ? Description : LocalizedDescription();
     return FillInValues(LocalizedDescription(), _values, User ? User.Get() : character);
 }
 

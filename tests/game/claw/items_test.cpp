@@ -292,7 +292,9 @@ TEST_F(ItemsTest, TheCatalogueRefusesTwoItemsOfOneName) {
 }
 
 TEST_F(ItemsTest, EveryItemOfTheGameFillsInItsDescription) {
-    EXPECT_EQ(Template("sword")->GetDescription(hero), "plain");
+    EXPECT_EQ(Template("sword")->GetDescription(hero), Translate("item_dagger")) << "in the player's language";
+    AddFile("test/keyless", "{extends: test/sword, MoxItem: {Name: keyless, DescriptionLocalizationKey: ''}}");
+    EXPECT_EQ(Template("keyless")->GetDescription(hero), "plain");
     for (const std::string& name : PerGame<Catalog>().Names("items/")) {
         EXPECT_THAT(Data<MoxItem>(name)->GetDescription(hero), testing::MatchesRegex("[^{}]+")) << name;
     }
