@@ -15,9 +15,12 @@ void RegisterEffects(Types& types);
 void RegisterHud(Types& types);
 void RegisterMenus(Types& types);
 void RegisterHeroes(Types& types);
+void RegisterEquipment(Types& types);
 void RegisterPachinko(Types& types);
 void RegisterPerks(Types& types);
 void RegisterRun(Types& types);
+void RegisterTalents(Types& types);
+void RegisterCollection(Types& types);
 void RegisterHome(Types& types);
 void RegisterDebug(Types& types);
 
@@ -32,9 +35,12 @@ void RegisterGame(Types& types) {
     RegisterHud(types);
     RegisterMenus(types);
     RegisterHeroes(types);
+    RegisterEquipment(types);
     RegisterPachinko(types);
     RegisterPerks(types);
     RegisterRun(types);
+    RegisterTalents(types);
+    RegisterCollection(types);
     RegisterHome(types);
     RegisterDebug(types);
 }

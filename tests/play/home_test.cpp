@@ -115,8 +115,8 @@ TEST_F(HomeTest, OpensOnBattleWithTheNewestLevelAndPlaysIt) {
     EXPECT_TRUE(IsShown("Pages/Battle"));
     EXPECT_FALSE(IsShown("Pages/Shop"));
     EXPECT_EQ(Tab("Battle"), ButtonMenu::State_e::Selected);
-    EXPECT_EQ(Tab("Shop"), ButtonMenu::State_e::Unselected);
-    for (const char* locked : {"Equipment", "Heroes", "Talents"}) EXPECT_EQ(Tab(locked), ButtonMenu::State_e::Locked);
+    for (const char* open : {"Shop", "Equipment", "Talents"}) EXPECT_EQ(Tab(open), ButtonMenu::State_e::Unselected);
+    EXPECT_EQ(Tab("Heroes"), ButtonMenu::State_e::Locked);
     EXPECT_EQ(Find("Tabs/Battle").Size().x, 296);
 
     Tap("Battle/Play");

@@ -6,7 +6,11 @@
 #include "engine/data/catalog.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
+#include "framework/tools/singleton.h"
+#include "game/economy/currency_manager.h"
 #include "game/economy/currency_so.h"
+#include "game/equipment/equipment_manager.h"
+#include "game/equipment/equipment_profile.h"
 #include "game/run/game_manager.h"
 #include "game/run/level_manager.h"
 #include "play/play_test.h"
@@ -129,8 +133,14 @@ protected:
         return PerGame<Catalog>().Get<CurrencySO>(fmt::format("currencies/{}", currency))->Amount();
     }
 
-    /// Gold, gems and fragments together.
-    static double Wealth() { return Amount("gold") + Amount("gems") + Amount("fragments"); }
+    /// Every currency together, with a point for each piece of equipment.
+    static double Wealth() {
+        double wealth = 0;
+        for (const auto& currency : Singleton::Get<CurrencyManager>()->Currencies()) wealth += currency->Amount();
+        const Ref<EquipmentProfile> equipment = EquipmentManager::Profile();
+        for (const EquipmentSlot& slot : equipment->Slots) wealth += Count(equipment->GetEquipmentByType(*slot.Type));
+        return wealth;
+    }
 };
 
 struct Gift {

@@ -6,6 +6,7 @@
 #include "game/combat/enemy.h"
 #include "game/economy/currency_so.h"
 #include "game/effects/effect.h"
+#include "game/equipment/equipment_manager.h"
 #include "game/heroes/hero_so.h"
 #include "game/perks/perk_so.h"
 #include "game/run/level_manager.h"
@@ -34,16 +35,30 @@ Json Each(const std::string& folder, Key key) {
     return keys;
 }
 
+/// The `Id`s of every equipment design, and those of the fragments of each type.
+std::pair<Json, Json> Equipment() {
+    const Ref<EquipmentManager> manager = PerGame<Catalog>().Get<EquipmentManager>("equipment/manager");
+    Json designs = Json::Array();
+    Json fragments = Json::Array();
+    for (const Ref<EquipmentSO>& design : manager->EquipmentArray) designs.Add(design->Id);
+    for (const Ref<EquipmentTypeSO>& type : manager->SlotTypes) fragments.Add(type->CurrencySO->Id);
+    return {designs, fragments};
+}
+
 }  // namespace
 
 Json CatalogReport() {
+    auto [equipment, fragments] = Equipment();
+    Json currencies = Each<CurrencySO>("currencies/", &CurrencySO::Id);
+    for (const Json& fragment : fragments.Elements()) currencies.Add(fragment);
     return Json::Object({
         {"items", Each<MoxItem>("items/", &MoxItem::Name)},
         {"heroes", Each<HeroSO>("heroes/", &HeroSO::Name)},
         {"enemies", Each<Enemy>("enemies/", &Enemy::Name)},
         {"effects", Each<Effect>("effects/", &Effect::GUID)},
         {"rarities", Each<RaritySO>("rarities/", &RaritySO::Name)},
-        {"currencies", Each<CurrencySO>("currencies/", &CurrencySO::Id)},
+        {"currencies", currencies},
+        {"equipment", equipment},
         {"perks", Each<PerkSO>("perks/", &PerkSO::GUID)},
         {"max_level", PerGame<Catalog>().Get<LevelManager>("managers/levels")->MaxLevel()},
         {"scenes", FilesIn("scenes/")},

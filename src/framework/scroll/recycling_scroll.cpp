@@ -18,6 +18,7 @@ void RecyclingScroll::Populate(const ItemSpawner& itemSpawner, ItemUpdater onUpd
                                int length) {
     _onUpdateItem = std::move(onUpdateItem);
     _length = length;
+    if (_pooledItems.empty() && _visibleItems.empty()) _leadingChildren = Content().ChildCount();
     UpdateContentSize();
     for (int i = 0; i < amountToSpawn; ++i) {
         const Ref<SceneObject> row = itemSpawner(Content());
@@ -55,7 +56,7 @@ void RecyclingScroll::UpdateVisibleItems() {
         _visibleItems.push_back(row);
         Call(_onUpdateItem, *row, index);
         PositionItem(*row, index);
-        row->SetSiblingIndex(index);
+        row->SetSiblingIndex(_leadingChildren + index);
     }
 }
 

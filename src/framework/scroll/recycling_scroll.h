@@ -16,7 +16,8 @@ namespace Korvane {
 /// Shows any number of entries in `ScrollRect` with a handful of rows, which it hands to the entries near the viewport.
 ///
 /// Rows are made once, by `Initialize`: when there are too few, entries go without. A row's index is read from its
-/// position, so nothing else may move a row, and the content must have no layout.
+/// position, so nothing else may move a row, and the content must have no layout. Children that the content has before
+/// the rows are made, such as a rail behind them, stay behind them.
 class RecyclingScroll : public Component {
 public:
     using ItemSpawner = std::function<Ref<SceneObject>(SceneObject& parent)>;
@@ -65,6 +66,7 @@ private:
     void OnEnable() override { UpdateVisibleItems(); }
 
     int _length = 0;
+    int _leadingChildren = 0;
     ItemUpdater _onUpdateItem;
     std::vector<Ref<SceneObject>> _pooledItems;
     std::vector<Ref<SceneObject>> _visibleItems;

@@ -14,6 +14,7 @@
 #include "game/run/level_manager.h"
 #include "game/run/player.h"
 #include "game/run/wave_manager.h"
+#include "game/talents/linear_talent_tree.h"
 #include "services/provider.h"
 
 namespace Korvane {
@@ -154,6 +155,8 @@ void PlexaroEvents::OnStart() {
     Singleton::Get<GameStateMachine>()->onStateChanged.Add(this, &PlexaroEvents::OnStateChanged);
     heroes->onHeroUnlocked.Add(this, &PlexaroEvents::OnHeroUnlocked);
     heroes->onHeroUpgrade.Add(this, [this](Ref<HeroSO> hero, const HeroData&) { OnHeroUpgraded(hero); });
+    if (const Ref<PlayerTalentTree> talents = Singleton::Get<PlayerTalentTree>())
+        talents->onLevelUnlock().Add(this, &PlexaroEvents::OnTalentUpgrade);
     Singleton::Get<GameManager>()->onExitGame.Add(this, &PlexaroEvents::OnExitGame);
     _levelManager->onLevelStarted.Add(this, &PlexaroEvents::OnLevelStarted);
     _levelManager->onLevelCompleted.Add(this, &PlexaroEvents::OnWin);

@@ -3,6 +3,7 @@
 #include "framework/tools/singleton.h"
 #include "game/claw/item_manager.h"
 #include "game/claw/mox_item.h"
+#include "game/collection/collection_manager.h"
 
 namespace Korvane {
 
@@ -16,7 +17,8 @@ std::vector<Ref<MoxItem>> ItemDropper::GetDropables() const {
     for (const Ref<MoxItem>& item : Singleton::Get<ItemManager>()->Items) {
         if (!Contains(_toIgnore, item)) items.Add(item);
     }
-    return items.Values();
+    const Ref<CollectionManager> book = Singleton::Get<CollectionManager>();
+    return book ? book->Filter(items.Values()) : items.Values();
 }
 
 Ref<RaritySO> ItemDropper::GetDropableRarity(const Ref<MoxItem>& item) const { return item->Rarity; }

@@ -7,6 +7,7 @@
 #include "framework/tools/json_helper.h"
 #include "framework/tools/singleton.h"
 #include "framework/views/popup.h"
+#include "game/collection/collection_manager.h"
 
 namespace Korvane {
 namespace {
@@ -75,6 +76,8 @@ void PerkSystem::Activate(PerkInstance perk) {
 }
 
 void PerkSystem::OnFirstTake(const PerkInstance& perk) {
+    if (const Ref<CollectionManager> book = Singleton::Get<CollectionManager>())
+        book->Perks.SetCollectableStatus(perk.Data->Name, Collections::Status::Unlocked);
     for (const Ref<PerkSO>& unlocked : perk.Data->ToUnlockOnSelected) AddDropable(unlocked);
     for (const Ref<PerkSO>& locked : perk.Data->ToLockOnSelected) RemoveDropable(locked);
     if (Contains(_perkToIgnore, perk.Data)) return;

@@ -8,6 +8,7 @@
 #include "framework/tools/singleton.h"
 #include "game/claw/item_manager.h"
 #include "game/claw/mox_item.h"
+#include "game/collection/collection_manager.h"
 #include "game/combat/character.h"
 #include "game/combat/health.h"
 #include "game/heroes/hero_system.h"
@@ -39,7 +40,12 @@ struct ItemSave_s {
 Player& ThePlayer() { return *Singleton::Get<Player>(); }
 const HeroData& SelectedHero() { return Singleton::Get<HeroSystem>()->CurrentHeroData(); }
 
-void FillPerkPool() { Singleton::Get<PerkSystem>()->SetDropables(SelectedHero().PerkPool); }
+// Only what the collection has released may drop.
+void FillPerkPool() {
+    const std::vector<Ref<PerkSO>>& pool = SelectedHero().PerkPool;
+    const Ref<CollectionManager> book = Singleton::Get<CollectionManager>();
+    Singleton::Get<PerkSystem>()->SetDropables(book ? book->Filter(pool) : pool);
+}
 
 }  // namespace
 

@@ -1,22 +1,34 @@
 #include "game/run/player.h"
 
+#include "engine/prefs/prefs.h"
 #include "engine/scene/pool.h"
 #include "framework/tools/singleton.h"
 #include "game/claw/item_manager.h"
+#include "game/claw/mox_item.h"
+#include "game/collection/collection_manager.h"
 #include "game/combat/character.h"
 #include "game/combat/fight_manager.h"
 #include "game/combat/hero.h"
+#include "game/equipment/equipment_behaviours.h"
+#include "game/equipment/equipment_manager.h"
+#include "game/equipment/equipment_profile.h"
 #include "game/heroes/hero_so.h"
 #include "game/heroes/hero_system.h"
 #include "game/perks/perk_system.h"
 #include "game/run/turn_manager.h"
 #include "game/run/wave_manager.h"
+#include "game/talents/linear_talent_tree.h"
 
 namespace Korvane {
+
+Player::Player() = default;
+Player::~Player() = default;
 
 void Player::OnWake() {
     Singleton::Set(this);
     OnHeroChanged();
+    LoadEquipmentData();
+    EquipmentManager::Initialize(*EquipmentProfile);
 
     _perkData.WaveManager = Singleton::Get<WaveManager>();
     _perkData.FightManager = Singleton::Get<FightManager>();
@@ -35,10 +47,30 @@ void Player::OnHeroChanged() { UpdateHeroStats(*Singleton::Get<HeroSystem>()->Cu
 
 void Player::UpdateHeroStats(const Korvane::Stats& heroStats) {
     Stats = heroStats;
+    if (EquipmentProfile) EquipmentProfile->Apply();
     onStatChanged.Raise();
 }
 
-Stats Player::GetStatsWithTalentTree() const { return Stats; }
+namespace {
+
+void MarkFound(const MoxItem& item) {
+    if (const Ref<CollectionManager> book = Singleton::Get<CollectionManager>())
+        book->Items.SetCollectableStatus(item.Name, Collections::Status::Unlocked);
+}
+
+}  // namespace
+
+Stats Player::GetStatsWithTalentTree() const {
+    Korvane::Stats stats = Stats;
+    const Ref<PlayerTalentTree> talents = Singleton::Get<PlayerTalentTree>();
+    if (!talents) return stats;
+    const Korvane::Stats& bonus = talents->GetData()->Stats;
+    stats.AddModifier(StatType::MaxHealth, std::make_shared<StatModifier>(bonus[StatType::MaxHealth],
+                                                                          StatModType::PercentAdd, talents.Get()));
+    for (const StatType type : {StatType::DamageMultiplier, StatType::BlockMultiplier, StatType::CritRate})
+        stats.AddModifier(type, std::make_shared<StatModifier>(bonus[type], StatModType::Flat, talents.Get()));
+    return stats;
+}
 
 Ref<Hero> Player::SpawnHero(const HeroSO& heroSO, const SceneObject& point) {
     // At a revive the fallen one may still lie there.
@@ -47,8 +79,36 @@ Ref<Hero> Player::SpawnHero(const HeroSO& heroSO, const SceneObject& point) {
     Character()->Initialize(GetStatsWithTalentTree());
 
     _perkData.Character = Character();
+    _equipmentData->SetCharacter(Character());
     Singleton::Get<PerkSystem>()->ApplyPerksTo(_perkData);
     return Hero;
+}
+
+void Player::LoadEquipmentData() {
+    _equipmentData = std::make_unique<PlayerEquipmentData>(this);
+    EquipmentProfile = Korvane::EquipmentProfile::FromJson(Prefs::GetString(EQUIPMENT_KEY), _equipmentData.get());
+    if (!EquipmentProfile) EquipmentProfile = std::make_unique<Korvane::EquipmentProfile>(_equipmentData.get());
+    // Saved at the end of any frame in which it changed too, so that a crash loses nothing.
+    EquipmentProfile->onInventoryChanged.Add(this, &Player::OnEquipmentChanged);
+    Prefs::onCommitting().Add(this, &Player::SaveIfChanged);
+}
+
+void Player::Save() {
+    if (EquipmentProfile) Prefs::SetString(EQUIPMENT_KEY, EquipmentProfile->ToJson());
+    _equipmentChanged = false;
+}
+
+void Player::SaveIfChanged() {
+    if (_equipmentChanged) Save();
+}
+
+void Player::OnApplicationPause(bool paused) {
+    if (paused) Save();
+}
+
+void Player::OnDestroy() {
+    Prefs::onCommitting().RemoveAll(this);
+    Save();
 }
 
 void Player::DespawnHero() {
@@ -72,9 +132,13 @@ void Player::InitializePerks(const std::vector<Ref<PerkSO>>& perks) {
     for (const Ref<PerkSO>& perk : perks) Singleton::Get<PerkSystem>()->Activate(perk);
 }
 
-void Player::SetItems(std::vector<Ref<MoxItem>> items) { Items = std::move(items); }
+void Player::SetItems(std::vector<Ref<MoxItem>> items) {
+    Items = std::move(items);
+    for (const Ref<MoxItem>& item : Items) MarkFound(*item);
+}
 
 void Player::AddItem(Ref<MoxItem> item) {
+    MarkFound(*item);
     Items.push_back(item);
     onItemAdded.Raise(item);
 }

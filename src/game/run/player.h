@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -10,6 +12,8 @@ namespace Korvane {
 
 class Character;
 class Claw;
+class EquipmentProfile;
+class PlayerEquipmentData;
 class Hero;
 class HeroSO;
 class MoxItem;
@@ -19,6 +23,11 @@ struct HeroData;
 /// The player's side of a run: the bag, the claws, the hero on the stage, and the stats that heroes are spawned with.
 class Player final : public Component {
 public:
+    static constexpr std::string_view EQUIPMENT_KEY = "EQUIPMENTS";
+
+    Player();
+    ~Player() override;
+
     /// The spawned hero's fighter, or none.
     Ref<Korvane::Character> Character() const;
 
@@ -52,6 +61,11 @@ public:
     /// The selected hero's, with the equipment.
     Korvane::Stats Stats;
 
+    /// Read once, as the player wakes.
+    std::unique_ptr<Korvane::EquipmentProfile> EquipmentProfile;
+    void LoadEquipmentData();
+    void Save();
+
     Event<> onStatChanged;
     Event<Ref<MoxItem>> onItemAdded;
     /// Raised by the hero as its turn begins.
@@ -61,8 +75,14 @@ private:
     void OnWake() override;
     void OnHeroChanged();
     void OnHeroUpgrade() { OnHeroChanged(); }
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+    void OnEquipmentChanged() { _equipmentChanged = true; }
+    void SaveIfChanged();
 
     PerkData _perkData;
+    std::unique_ptr<PlayerEquipmentData> _equipmentData;
+    bool _equipmentChanged = false;
 };
 
 }  // namespace Korvane

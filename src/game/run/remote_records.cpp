@@ -60,7 +60,7 @@ void RemoteDailyFreeGift::Describe(Fields& f) {
 
 void CoinLevelMultiplier::Describe(Fields& f) {
     f("Value", Value);
-    f("SkilltreeBaseValue", SkilltreeBaseValue, NonNegative);
+    f("SkilltreeBaseValue", SkilltreeBaseValue, Positive);
     f("SkilltreePriceMultiplier", SkilltreePriceMultiplier);
 }
 

@@ -191,6 +191,20 @@ TEST_F(VirtualizedScrollTest, AListThatJumpedWhileHiddenOpensOnThatEntry) {
     EXPECT_THAT(snapped, ElementsAre(70));
 }
 
+TEST_F(VirtualizedScrollTest, WhatTheContentHeldBeforeTheRowsStaysBehindThem) {
+    Load(
+        "ScrollView: {content: ./Content, vertical: true, horizontal: false}, "
+        "VirtualizedScroll: {ScrollRect: ., layout: Vertical}",
+        "{children: {Rail: {anchor: fill}}}");
+    List().Initialize(Spawner("test/row"), Updater(), {100, 100}, 9, 40);
+    for (const float position : {1.0f, 0.5f, 0.0f, 1.0f}) {
+        List().ScrollRect->SetVerticalPosition(position);
+        Frames();
+        EXPECT_EQ(Content().Child(0).Name(), "Rail");
+    }
+    EXPECT_EQ(entries.at(&Content().Child(1)), 0);
+}
+
 TEST_F(VirtualizedScrollTest, AGridKeepsCellsForTheLinesInView) {
     AddFile("test/cell", "{size: 100, anchor: [0, 1]}");
     const struct {
