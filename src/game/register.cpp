@@ -17,12 +17,15 @@ void RegisterMenus(Types& types);
 void RegisterHeroes(Types& types);
 void RegisterEquipment(Types& types);
 void RegisterPachinko(Types& types);
+void RegisterDaily(Types& types);
 void RegisterPerks(Types& types);
 void RegisterRun(Types& types);
 void RegisterTalents(Types& types);
 void RegisterCollection(Types& types);
 void RegisterHome(Types& types);
 void RegisterDebug(Types& types);
+void RegisterFeatures(Types& types);
+void RegisterTutorials(Types& types);
 
 void RegisterGame(Types& types) {
     RegisterEconomy(types);
@@ -37,12 +40,15 @@ void RegisterGame(Types& types) {
     RegisterHeroes(types);
     RegisterEquipment(types);
     RegisterPachinko(types);
+    RegisterDaily(types);
     RegisterPerks(types);
     RegisterRun(types);
     RegisterTalents(types);
     RegisterCollection(types);
     RegisterHome(types);
     RegisterDebug(types);
+    RegisterFeatures(types);
+    RegisterTutorials(types);
 }
 
 }  // namespace Korvane

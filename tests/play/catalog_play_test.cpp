@@ -111,6 +111,8 @@ TEST_F(CatalogPlayTest, EveryItemDoesWhatItsTextSays) {
 }
 
 TEST_F(CatalogPlayTest, EveryEnemyGoesRoundItsCycleDoingWhatItAnnounces) {
+    CurrencySO& gold = *PerGame<Catalog>().Get<CurrencySO>("currencies/gold");
+    gold.Add(1000);  // enough for every theft
     const std::vector<std::string> all = Files("enemies/");
     ASSERT_GE(all.size(), 5u);
     for (const std::string& name : all) {
@@ -124,8 +126,14 @@ TEST_F(CatalogPlayTest, EveryEnemyGoesRoundItsCycleDoingWhatItAnnounces) {
         std::string move;
         std::vector<float> promised;
         Reading heroBefore, enemyBefore;
-        int deletedBefore = 0;
-        const auto deleted = [] { return Count(Singleton::Get<ItemManager>()->DeletedItem); };
+        // What a move does to the tank or the purse instead: items taken out, thrown in or shrunk, and gold stolen.
+        float tankBefore = 0;
+        const auto tank = [&gold] {
+            const ItemManager& items = *Singleton::Get<ItemManager>();
+            float count = static_cast<float>(Count(items.DeletedItem) + Count(items.ItemsInTank()) - gold.Amount());
+            for (const Ref<MoxItem>& item : items.ItemsInTank()) count += item->Owner().LocalScale().x < 0.99f;
+            return count;
+        };
         std::set<std::string> cycle;
         const Object listener;
         fight->onActionStarted.Add(&listener, [&](Ref<Character> actor) {
@@ -137,12 +145,12 @@ TEST_F(CatalogPlayTest, EveryEnemyGoesRoundItsCycleDoingWhatItAnnounces) {
             promised = NumbersIn(action->Format());
             heroBefore = Read(*hero);
             enemyBefore = Read(*enemy);
-            deletedBefore = deleted();
+            tankBefore = tank();
         });
         fight->onActionEnded.Add(&listener, [&](Ref<Character> actor) {
             if (actor != enemy) return;
             const float done = Change(heroBefore, Read(*hero)) + Change(enemyBefore, Read(*enemy));
-            const float taken = static_cast<float>(deleted() - deletedBefore);
+            const float taken = tank() - tankBefore;
             EXPECT_FLOAT_EQ(done > 0 ? done : taken, Sum(promised)) << name << " playing " << move;
         });
         for (int round = 0; round < 6; ++round) {

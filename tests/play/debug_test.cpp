@@ -15,6 +15,7 @@
 #include "framework/tools/singleton.h"
 #include "game/combat/character.h"
 #include "game/combat/health.h"
+#include "game/daily/daily_minigame.h"
 #include "game/debug/cheat_pages.h"
 #include "game/debug/debug_mode.h"
 #include "game/economy/currency_so.h"
@@ -24,6 +25,7 @@
 #include "game/run/wave_manager.h"
 #include "game/shop/offers/moxaland_offers.h"
 #include "play/first_turn_test.h"
+#include "playtest/driver.h"
 #include "playtest/paths.h"
 #include "services/input_button.h"
 
@@ -67,10 +69,21 @@ protected:
             if (!IsShown(tool)) continue;
             for (const Ref<Button>& button : Find(tool).GetAllInChildren<Button>()) {
                 const Ref<Label> label = button->Owner().GetInChildren<Label>();
-                if (label && label->PlainText() == text) return Tap(Playtest::PathOf(button->Owner()));
+                if (label && label->PlainText() == text) return TapInView(Playtest::PathOf(button->Owner()));
             }
         }
         FAIL() << "no button says " << text;
+    }
+
+    /// Scrolls the page up until a tap gets to the control, and taps it.
+    void TapInView(const std::string& path) {
+        for (int drag = 0; drag < 8; ++drag) {
+            const std::string hit = Playtest::HitAt(Playtest::CentreOf(Find(path))).value_or("");
+            if ((hit + '/').starts_with(path + '/')) return Tap(path);
+            game->Drag({540, 1500}, {540, 1100}, 0.3);
+            game->Wait(1);
+        }
+        FAIL() << "the page never brings " << path << " within reach";
     }
 
     /// Types into the field beside the button that says `button`, and presses it.
@@ -361,6 +374,20 @@ TEST_F(CheatPagesTest, ResetGiftEndsEveryCountdownOfTheScene) {
     OpenMenu("Cheat console");
     Press("Reset gold/free gift");
     for (const Ref<RealtimeEvent>& gift : gifts) EXPECT_TRUE(gift->Timer()->IsComplete());
+}
+
+TEST_F(CheatPagesTest, ResetDailyMinigameReadiesTheFreeGameAndTheReplay) {
+    DailyMinigame& daily = *Singleton::Get<DailyMinigame>();
+    int ready = 0;
+    daily.onGameReady().Add(&daily, [&] { ++ready; });
+    daily.onRewardReady().Add(&daily, [&] { ++ready; });
+    daily.Timer()->Start(std::chrono::hours(1));
+    ASSERT_TRUE(daily.CanShowRewarded());
+    OpenMenu("Cheat console");
+    Press("Reset Daily minigame");
+    EXPECT_TRUE(daily.CanPlayNoRv());
+    EXPECT_FALSE(daily.CanShowRewarded());
+    EXPECT_EQ(ready, 2);
 }
 
 TEST_F(CheatPagesTest, CompleteLevelTopsTheGoldUpToTheLevelsAverageFirst) {

@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 
 #include "engine/core/per_game.h"
-#include "engine/core/strings.h"
 #include "engine/data/catalog.h"
 #include "engine/prefs/json.h"
 #include "engine/prefs/prefs.h"
@@ -97,15 +96,6 @@ protected:
         }
         return false;
     }
-
-    std::vector<Engine::Json> Reports() {
-        std::vector<Engine::Json> reports;
-        const std::string log = saves.Read("analytics.jsonl");
-        for (const std::string_view line : Split(log, '\n')) {
-            if (!line.empty()) reports.push_back(Engine::Json::Parse(line).value());
-        }
-        return reports;
-    }
 };
 
 TEST_F(HomeTest, OpensOnBattleWithTheNewestLevelAndPlaysIt) {
@@ -115,8 +105,8 @@ TEST_F(HomeTest, OpensOnBattleWithTheNewestLevelAndPlaysIt) {
     EXPECT_TRUE(IsShown("Pages/Battle"));
     EXPECT_FALSE(IsShown("Pages/Shop"));
     EXPECT_EQ(Tab("Battle"), ButtonMenu::State_e::Selected);
-    for (const char* open : {"Shop", "Equipment", "Talents"}) EXPECT_EQ(Tab(open), ButtonMenu::State_e::Unselected);
-    EXPECT_EQ(Tab("Heroes"), ButtonMenu::State_e::Locked);
+    for (const char* open : {"Shop", "Equipment", "Heroes", "Talents"})
+        EXPECT_EQ(Tab(open), ButtonMenu::State_e::Unselected);
     EXPECT_EQ(Find("Tabs/Battle").Size().x, 296);
 
     Tap("Battle/Play");
@@ -133,18 +123,21 @@ TEST_F(HomeTest, TabsShowOnePageAndLockedOnesTurnTapsAway) {
     EXPECT_EQ(Find("Tabs/Shop").Size().x, 296);
     EXPECT_EQ(Find("Tabs/Battle").Size().x, 196);
 
-    Tap("Tabs/Heroes");
-    EXPECT_EQ(Tab("Heroes"), ButtonMenu::State_e::Locked);
+    // Every tab of the game has its page now, so one is locked here.
+    ButtonMenu& talents = *Find("Tabs/Talents").Get<ButtonMenu>();
+    talents.Lock();
+    game->Frame();
+    Tap("Tabs/Talents");
+    EXPECT_EQ(Tab("Talents"), ButtonMenu::State_e::Locked);
     EXPECT_EQ(Tab("Shop"), ButtonMenu::State_e::Selected);
     EXPECT_TRUE(IsShown("Pages/Shop"));
 
     // Only the locked look keeps taps away: a locked tab that is told to stays locked, and one that is selected is.
-    ButtonMenu& heroes = *Find("Tabs/Heroes").Get<ButtonMenu>();
-    heroes.Unselect();
-    EXPECT_EQ(heroes.State(), ButtonMenu::State_e::Locked);
-    heroes.Select();
-    EXPECT_EQ(heroes.State(), ButtonMenu::State_e::Selected);
-    EXPECT_FALSE(IsShown("Tabs/Heroes/Locked"));
+    talents.Unselect();
+    EXPECT_EQ(talents.State(), ButtonMenu::State_e::Locked);
+    talents.Select();
+    EXPECT_EQ(talents.State(), ButtonMenu::State_e::Selected);
+    EXPECT_FALSE(IsShown("Tabs/Talents/Locked"));
 }
 
 TEST_F(HomeTest, ALevelChosenInTheCarouselIsShownUntilTheWayBackHome) {
@@ -242,27 +235,18 @@ TEST_F(HomeTest, SettingsSetTheVolumesAtOnceAndSlideTheSwitch) {
     EXPECT_NEAR(Singleton::Get<SoundManager>()->MusicVolumeScale(), 0.5f, 0.01f);
 }
 
-TEST_F(HomeTest, TheChapterTrackOpensOnTheWayHomeAfterItsLevelIsFirstPassed) {
+TEST_F(HomeTest, TheChapterTrackOpensAtTheFirstLaunchAfterItsLevel) {
     BootHome(1);
     EXPECT_FALSE(IsShown("Battle/RewardTrack"));
-    EXPECT_EQ(TextOf("TrackLock/Label"), "Beat level 1 to open the chapter track");
+    EXPECT_EQ(TextOf("TrackLock/Label"), "The chapter track opens at level 2");
 
-    const auto win = [this](int level) {
-        Singleton::Get<GameManager>()->StartNewGameNoLoading(level);
-        Singleton::Get<LevelManager>()->CompleteLevel();
-        game->Wait(2);
-        Tap("Win/Home");
-        game->Wait(0.2);
-    };
-    win(0);
+    Singleton::Get<GameManager>()->StartNewGameNoLoading(1);
+    Singleton::Get<LevelManager>()->CompleteLevel();
+    game->Wait(2);
+    Tap("Win/Home");
+    game->Wait(1);
     EXPECT_TRUE(IsShown("Battle/TrackLock"));
     EXPECT_FALSE(IsShown("Battle/RewardTrack"));
-
-    win(1);
-    EXPECT_TRUE(IsShown("Battle/TrackLock"));
-    game->Wait(1);
-    EXPECT_FALSE(IsShown("Battle/TrackLock"));
-    EXPECT_TRUE(IsShown("Battle/RewardTrack"));
 
     Quit();
     Boot();
@@ -336,6 +320,7 @@ TEST_F(HomeTest, TheWitchIsSoldForGoodAndARestoreBringsHerBack) {
     Tap("store/Sheet/Buy");
     game->Wait(1);
     EXPECT_TRUE(isUnlocked());
+    EXPECT_EQ(TextOf("HeroUnlocked/Name"), "Witch");
     Tap("HeroUnlocked/Continue");
     EXPECT_TRUE(IsShown("WitchCard/Owned"));
     EXPECT_FALSE(IsShown("WitchCard/Buy"));
@@ -361,8 +346,11 @@ TEST_F(HomeTest, TheWitchIsSoldForGoodAndARestoreBringsHerBack) {
     for (const Engine::Json& report : Reports()) {
         const std::string event = report["event"].AsString().value_or("");
         const Engine::Json* context = report.Find("context");
-        if (context && (*context)["currency_used"] == Engine::Json("iap"))
+        if (context && (*context)["currency_used"] == Engine::Json("iap")) {
             sales.push_back(event + " " + report["sub_placement"].AsString().value_or(""));
+            // This machine's locale names no region, so no money can be named for it.
+            EXPECT_EQ(report.Find("local_currency"), nullptr);
+        }
         if (event == "hero_unlocked") sales.push_back(event);
     }
     // A cancelled sheet sells nothing; each grant is reported with what it came from.

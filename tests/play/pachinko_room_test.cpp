@@ -143,7 +143,8 @@ TEST_F(PachinkoRoomTest, TheRoomsLayoutHoldsUntilAGameOnItCompletesAndOnlyWithin
 
     Singleton::Get<GameManager>()->ReturnToHome();
     const int past = Singleton::Get<LevelManager>()->Length();
-    Prepend("01", Dropable_e::Items).PachinkoMode.Setup = Data<SceneObject>("pachinko/layouts/garden");
+    // Past the main list comes the first level of the looping list.
+    Prepend("11", Dropable_e::Items).PachinkoMode.Setup = Data<SceneObject>("pachinko/layouts/garden");
     std::set<std::string> layouts;
     StartRun(past);
     for (int game = 0; game < 6; ++game) {

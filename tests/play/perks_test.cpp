@@ -211,7 +211,10 @@ TEST_F(PerksTest, EveryLevelOfEveryPerkDoesWhatItsTextSays) {
 class BonusRoomsTest : public PlayTest {
 protected:
     void SetUp() override {
-        EditSaves([] { Prefs::SetBool(GameManager::IS_FIRST_LAUNCH, false); });
+        EditSaves([] {
+            Prefs::SetBool(GameManager::IS_FIRST_LAUNCH, false);
+            SkipTutorials();
+        });
         Boot();
     }
 

@@ -1,9 +1,10 @@
 #include "play/play_test.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "engine/core/check.h"
 #include "engine/core/per_game.h"
+#include "engine/core/strings.h"
 #include "engine/core/utc_text.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
@@ -49,6 +50,16 @@ void PlayTest::EditSaves(const std::function<void()>& edit) {
     Prefs::Commit();
 }
 
+void PlayTest::OpenFeatures(std::initializer_list<std::string_view> keys) {
+    std::vector<std::string> entries;
+    for (const std::string_view key : keys) entries.push_back(fmt::format(R"({{"Key":"{}","Unlocked":true}})", key));
+    Prefs::SetString("FEATURE_UNLOCK_", fmt::format(R"({{"Values":[{}]}})", fmt::join(entries, ",")));
+}
+
+void PlayTest::SkipTutorials() {
+    for (const char* key : {"TUTORIAL_first_run", "TUTORIAL_item_pick"}) Prefs::SetInt(key, 1);
+}
+
 void PlayTest::Tap(std::string_view path) {
     const std::string meant = Playtest::PathOf(Playtest::Find(path));
     const std::string hit = game->Tap(meant).value_or("nothing");
@@ -64,5 +75,14 @@ bool PlayTest::WaitUntil(const std::function<bool()>& condition, double seconds)
 }
 
 bool PlayTest::IsShown(std::string_view path) { return !Playtest::FindAll(path).empty(); }
+
+std::vector<Json> PlayTest::Reports() const {
+    std::vector<Json> reports;
+    const std::string log = saves.Read("analytics.jsonl");
+    for (const std::string_view line : Split(log, '\n')) {
+        if (!line.empty()) reports.push_back(Json::Parse(line).value());
+    }
+    return reports;
+}
 
 std::string PlayTest::TextOf(std::string_view path) { return Playtest::Find(path).Get<Label>()->PlainText(); }

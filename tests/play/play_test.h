@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/prefs/json.h"
 #include "playtest/driver.h"
@@ -31,6 +32,11 @@ protected:
     /// Saves what `edit` does to `Prefs`, while no game runs.
     void EditSaves(const std::function<void()>& edit);
 
+    /// Saves these home features as open, as their tutorials would: for `EditSaves`.
+    static void OpenFeatures(std::initializer_list<std::string_view> keys);
+    /// Marks the first run's tutorials done, for tests of what they would cover. Call it within `EditSaves`.
+    static void SkipTutorials();
+
     /// Taps the object whose path ends so, and fails the test if something else gets the tap.
     void Tap(std::string_view path);
 
@@ -45,6 +51,9 @@ protected:
 
     /// The answer to a line of playtest's.
     Engine::Json Command(std::string_view line) { return _interpreter->Execute(line); }
+
+    /// What the game has written to its analytics log so far, one report an entry.
+    std::vector<Engine::Json> Reports() const;
 
     LogWatch log;
     TempFolder saves;

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <span>
+
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
 #include "engine/prefs/prefs.h"
@@ -8,7 +12,9 @@
 #include "game/claw/mox_item.h"
 #include "game/combat/character.h"
 #include "game/combat/health.h"
+#include "game/economy/currency_reward.h"
 #include "game/economy/currency_so.h"
+#include "game/economy/views/currency_button.h"
 #include "game/menus/item_picker_view.h"
 #include "game/menus/menu_item_picker.h"
 #include "game/menus/menu_pick.h"
@@ -28,6 +34,7 @@ using namespace Korvane;
 using Playtest::Find;
 using Playtest::Sight::GameState;
 using Playtest::Sight::State;
+using testing::ElementsAre;
 
 class RunMenusTest : public FirstTurnTest {
 protected:
@@ -76,6 +83,7 @@ protected:
 
     static Ref<MoxItem> Item(const std::string& name) { return PerGame<Catalog>().Get<MoxItem>("items/" + name); }
     static CurrencySO& Gold() { return *PerGame<Catalog>().Get<CurrencySO>("currencies/gold"); }
+    static Ref<CurrencySO> Gems() { return PerGame<Catalog>().Get<CurrencySO>("currencies/gems"); }
     static std::vector<Ref<MoxItem>>& Bag() { return Singleton::Get<Player>()->Items; }
 
     int closings = 0;
@@ -129,6 +137,7 @@ TEST_F(RunMenusTest, TheLegendaryOfferNeedsAWholeVideoAndIsLimitedForEachRun) {
 
 TEST_F(RunMenusTest, RerollsGrowDearerAndOneIsFreeForAVideo) {
     Gold().Add(1000);
+    FixRewards({Item("dagger")});
     OpenPicker();
     const double full = Gold().Amount();
     Tap("ItemPicker/Reroll/Paid");
@@ -140,6 +149,26 @@ TEST_F(RunMenusTest, RerollsGrowDearerAndOneIsFreeForAVideo) {
     WatchVideo("ItemPicker/Reroll/Video");
     EXPECT_FALSE(IsShown("ItemPicker/Reroll/Video"));
     EXPECT_EQ(Offers<ItemOffer>(), 3);
+    // A reroll deals everything again, the room's fixed reward too.
+    EXPECT_EQ(TextOf("First/item_offer/Card/Paper/Name"), "Dagger");
+}
+
+TEST_F(RunMenusTest, APaidRerollReportsWhatItCostAtThePressThoughPayingChangesItsPrice) {
+    Gold().Add(1000);
+    OpenPicker();
+    CurrencyButton& paid = *Find("ItemPicker/Reroll/Paid").Get<CurrencyButton>();
+    const double price = paid.Prices.at(0).Price();
+    Gold().onAmountChanged().Add(&paid, [&] { paid.Initialize({{Gems(), 999}}); });
+    Tap("ItemPicker/Reroll/Paid");
+    Gold().onAmountChanged().RemoveAll(&paid);
+
+    std::vector<std::string> paidFor;
+    for (const Engine::Json& report : Reports()) {
+        if (report["event"] == Engine::Json("item_transaction") && report["direction"] == Engine::Json("out"))
+            paidFor.push_back(
+                fmt::format("{} {}", report["item"].AsString().value_or(""), report["units"].AsNumber().value_or(0)));
+    }
+    EXPECT_THAT(paidFor, ElementsAre(fmt::format("Gold {}", price)));
 }
 
 TEST_F(RunMenusTest, AGameClosedInThePickerRecordsThatState) {
@@ -209,19 +238,26 @@ TEST_F(RunMenusTest, TheCountdownStandsStillBehindAnAbandonedVideo) {
 }
 
 TEST_F(RunMenusTest, AVideoMultipliesWhatTheRunEarnedOnce) {
+    // The record's switch is not what decides whether the offer is made.
+    RemoteConfigLoader::WinRewardMultiplier().isEnabled = false;
     RemoteConfigLoader::WinRewardMultiplier().Value = 3;
     Gold().Add(120);
+    Singleton::Get<LevelManager>()->Rewards = {std::make_shared<CurrencyReward>(Gems(), 5)};
     Singleton::Get<LevelManager>()->CompleteLevel();
     const double earned = Gold().RecordAmount();
+    const double gems = Gems()->RecordAmount();
     game->Wait(2);
     const SceneObject& cards = Find("Win/Earnings/List/Content");
     const int shown = cards.ChildCount();
+    // The level's gems show as its reward and again among the run's gains, and both are multiplied.
+    EXPECT_EQ(shown, 3);
     EXPECT_EQ(TextOf("Win/Earnings/Multiply/Label"), "Rewards x3");
 
     AbandonVideo("Win/Earnings/Multiply");
     EXPECT_EQ(Gold().RecordAmount(), earned);
     WatchVideo("Win/Earnings/Multiply");
     EXPECT_EQ(Gold().RecordAmount(), 3 * earned);
+    EXPECT_EQ(Gems()->RecordAmount(), gems + 2 * (5 + gems));
     EXPECT_EQ(cards.ChildCount(), 2 * shown);
     EXPECT_FALSE(Find("Win/Earnings/Multiply").Get<Group>()->interactable);
 
@@ -238,6 +274,62 @@ TEST_F(RunMenusTest, AMultiplierBelowOneIsNotOffered) {
     game->Wait(3);
     EXPECT_GT(Find("Summary/Earnings/List/Content").ChildCount(), 0);
     EXPECT_EQ(Find("Summary/Earnings/Multiply").Get<Group>()->alpha, 0);
+}
+
+TEST_F(RunMenusTest, TheScreensOfARunReportWhatTheyShowAndWhatIsChosenInOrder) {
+    Gold().Add(1000);
+    FixRewards({});
+    OfferForVideo(Item("war_hammer"));
+    const size_t before = Reports().size();
+    OpenPicker();
+    Tap("ItemPicker/Reroll/Paid");
+    Tap("First/item_offer/Card");
+    const std::string chosen = Bag().back()->Name;
+
+    Fall();
+    game->Wait(1);
+    AbandonVideo("Revive/Watch");
+    WatchVideo("Revive/Watch");
+    ASSERT_TRUE(WaitUntil(Playtest::Sight::IsSteering));
+    Fall();
+    game->Wait(3);
+    WatchVideo("Summary/Earnings/Multiply");
+    Tap("Summary/Home");
+
+    std::vector<std::string> reports;
+    const std::vector<Engine::Json> all = Reports();
+    for (const Engine::Json& report : std::span(all).subspan(before)) {
+        const std::string event = report["event"].AsString().value_or("");
+        if (event == "video_button_shown") reports.push_back("shown " + report["reward_type"].AsString().value_or(""));
+        if (event == "item_chosen") reports.push_back("chosen " + report["properties"]["name"].AsString().value_or(""));
+        if (event == "item_transaction" && report["placement"] == Engine::Json("MenuItemSelection"))
+            reports.push_back("paid " + report["item"].AsString().value_or(""));
+        if (event == "item_transaction" && report["placement"] == Engine::Json("Gameplay"))
+            reports.push_back(report["sub_placement"].AsString().value_or(""));
+        if (event == "game_finished") reports.push_back(report["status"] == Engine::Json(true) ? "won" : "lost");
+    }
+    // The first fall offers a revive, the second none; the summary offers to multiply what was earned.
+    EXPECT_THAT(reports, ElementsAre("shown reroll_items", "shown legendary_item", "paid Gold", "shown legendary_item",
+                                     "chosen " + chosen, "lose_game", "lost", "shown revive", "lose_game", "lost",
+                                     "shown multiply_rewards"));
+}
+
+TEST_F(RunMenusTest, OnlyAReplayReportsTheHeroAndItsPower) {
+    GameManager& games = *Singleton::Get<GameManager>();
+    Singleton::Get<LevelManager>()->CompleteLevel();
+    for (const int level : {0, 1}) {
+        games.ReturnToHome();
+        game->Wait(1);
+        games.StartNewGameNoLoading(level);
+        game->Wait(1);
+    }
+    std::vector<std::string> reports;
+    for (const Engine::Json& report : Reports()) {
+        const std::string event = report["event"].AsString().value_or("");
+        if (event == "hero_played" || event == "average_power")
+            reports.push_back(event + " " + ToString(report["context"]["level"].AsNumber().value_or(-1)));
+    }
+    EXPECT_THAT(reports, ElementsAre("hero_played 1", "average_power 1"));
 }
 
 }  // namespace

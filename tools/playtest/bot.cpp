@@ -13,12 +13,14 @@ constexpr double PatienceSeconds = 120;
 
 /// The most pressing first.
 constexpr bool (*Repertoire[])(Driver&) = {
+    Habits::FollowTutorial,  //
     Habits::AnswerPopup,     //
     Habits::ChooseInRun,     //
     Habits::PickOffer,       //
     Habits::SteerClaw,       //
     Habits::LeaveEndScreen,  //
     Habits::CollectPrizes,   //
+    Habits::PlayDailyGame,   //
     Habits::PlayFromHome,
 };
 

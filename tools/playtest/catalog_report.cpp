@@ -10,6 +10,7 @@
 #include "game/heroes/hero_so.h"
 #include "game/perks/perk_so.h"
 #include "game/run/level_manager.h"
+#include "game/tutorials/tutorial.h"
 #include "playtest/reports.h"
 
 namespace Playtest {
@@ -60,6 +61,7 @@ Json CatalogReport() {
         {"currencies", currencies},
         {"equipment", equipment},
         {"perks", Each<PerkSO>("perks/", &PerkSO::GUID)},
+        {"tutorials", Each<Tutorials::Tutorial>("tutorials/", &Tutorials::Tutorial::Key)},
         {"max_level", PerGame<Catalog>().Get<LevelManager>("managers/levels")->MaxLevel()},
         {"scenes", FilesIn("scenes/")},
     });

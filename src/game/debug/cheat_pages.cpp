@@ -10,6 +10,7 @@
 #include "framework/tools/singleton.h"
 #include "game/combat/character.h"
 #include "game/combat/health.h"
+#include "game/daily/daily_minigame.h"
 #include "game/debug/cheats.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/currency_so.h"
@@ -46,6 +47,10 @@ void PlayLevel(const std::string& text) {
 
 void SetLanguage(const std::string& code) { PerGame<Localization>().SetLanguage(code); }
 
+void ResetDailyMinigame() {
+    if (const Ref<DailyMinigame> daily = Singleton::Get<DailyMinigame>()) daily->ResetCooldown();
+}
+
 }  // namespace
 
 void KorvaneCurrencies::SetupScreen(Services::DebugScreen& screen) {
@@ -68,6 +73,7 @@ bool& KorvaneDebugger::FastTimer() { return PerGame<FastTimerSwitch>().isOn; }
 void KorvaneDebugger::SetupScreen(Services::DebugScreen& screen) {
     screen.AddInputButton("Play Level", "1", PlayLevel);
     screen.AddInputButton("Language", "Language code", SetLanguage);
+    screen.AddButton("Reset Daily minigame", ResetDailyMinigame);
     screen.AddButton("Fast Offer Timers", FastTimers);
     screen.AddButton("Reset gold/free gift", ResetGift);
     screen.AddLabel("During game only");

@@ -13,7 +13,8 @@ public:
     void SetupScreen(Services::DebugScreen& screen) override;
 };
 
-/// "Cheat console": plays a level, sets the language, ends gift and offer countdowns, and wins or loses the run.
+/// "Cheat console": plays a level, sets the language, ends the daily game's, gift and offer countdowns, and wins or
+/// loses the run.
 class KorvaneDebugger final : public Services::DebugPage {
 public:
     /// While on, offer cooldowns count each day as 10 seconds. It is off in every new game.

@@ -1,5 +1,8 @@
 #include "game/effects/tank_actions.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/random.h"
 #include "engine/data/fields.h"
 #include "engine/tweens/tweens.h"
@@ -98,6 +101,10 @@ ItemAction::Items ItemAction::MarkDeleted() const {
 
 ItemAction::Items ItemAction::ChooseToScale() const {
     Items items = ShuffledCandidates();
+    // An item already at that size would change nothing: the others go first.
+    std::stable_partition(items.begin(), items.end(), [this](const Ref<MoxItem>& item) {
+        return std::abs(item->Owner().LocalScale().x - _scaleData.Scale) > 0.001f;
+    });
     items.resize(std::min(_amount, Count(items)));
     return items;
 }

@@ -28,7 +28,11 @@ void HeroSO::Describe(Fields& f) {
 }
 
 void HeroSO::OnLoaded(Fields& f) {
-    if (!UnlockedByDefault && MaxLevel() < 2) f.Error("Upgrades", "a hero needs two steps to be unlocked");
+    // Unlocking never grants the top level, so one step would unlock a hero at level 0.
+    if (MaxLevel() < 2) f.Error("Upgrades", "a hero needs two steps at least");
+    // The hero list shows the second price of an upgrade as its fragments.
+    if (UpgradesPrices.size() < 2 || UpgradesPrices[1].Currency() != FragmentPrice.Currency)
+        f.Error("UpgradesPrices", "the second price must be in the currency of FragmentPrice");
     if (FragmentPrice.BasePrice() <= 0) f.Error("FragmentPrice", "it must be above 0");
     if (Count(Stats.StatDictionnary) != Count(EnumNames(StatType()).values))
         f.Error("Stats", "a hero needs every stat");
@@ -42,10 +46,15 @@ double HeroSO::OwnedFragments() const {
 
 float HeroSO::FragmentPricePercent() const { return static_cast<float>(OwnedFragments() / FragmentPrice.Price()); }
 
+// Both are made from the stored prices, which the currency's price reduction then lowers once; dividing last keeps
+// whole prices whole.
 CurrencyPrice HeroSO::NewPrice() const {
-    // Dividing last keeps whole prices whole.
     const double missing = FragmentPrice.Price() - OwnedFragments();
-    return CurrencyPrice(Price.Currency, Price.Price() * missing / FragmentPrice.Price());
+    return CurrencyPrice(Price.Currency, Price.BasePrice() * missing / FragmentPrice.Price());
+}
+
+CurrencyPrice HeroSO::OwnedFragmentsPrice() const {
+    return CurrencyPrice(FragmentPrice.Currency, FragmentPrice.BasePrice() * OwnedFragments() / FragmentPrice.Price());
 }
 
 bool HeroSO::IsBuyable() const { return Buyable && !UnlockedByDefault && Price.CanBuy(); }

@@ -28,6 +28,8 @@ public:
     float FragmentPricePercent() const;
     /// `Price`, less that share.
     CurrencyPrice NewPrice() const;
+    /// The fragments owned, up to `FragmentPrice`, which a purchase with the other currency takes too.
+    CurrencyPrice OwnedFragmentsPrice() const;
     /// Asks for the full `Price`, whatever the fragments.
     bool IsBuyable() const;
 

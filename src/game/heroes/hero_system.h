@@ -24,7 +24,11 @@ public:
     Ref<HeroSO> Current() const { return Heroes.at(_currentHeroIndex); }
     int HeroIndex() const { return _currentHeroIndex; }
     bool IsCurrentHero(int index) const { return index == _currentHeroIndex; }
-    const HeroData& CurrentHeroData() const { return (*this)[Current()]; }
+    /// An empty one until the roster has woken.
+    const HeroData& CurrentHeroData() const {
+        const HeroData* data = _heroDatas.Find(Current());
+        return data ? *data : _placeholder;
+    }
     const HeroData& operator[](Ref<HeroSO> hero) const { return _heroDatas.At(hero); }
 
     /// 0 while it is locked.
@@ -60,6 +64,7 @@ private:
 
     int _currentHeroIndex = 0;
     OrderedMap<Ref<HeroSO>, HeroData> _heroDatas;
+    HeroData _placeholder;
 };
 
 }  // namespace Korvane

@@ -1,5 +1,6 @@
 #include "engine/data/types.h"
 #include "game/home/button_menu.h"
+#include "game/home/home_widgets.h"
 #include "game/home/level_selector.h"
 #include "game/home/level_unlock.h"
 #include "game/home/level_view.h"
@@ -13,6 +14,9 @@ void RegisterHome(Types& types) {
     types.Operation("ButtonMenu.Unlock", &ButtonMenu::Unlock);
     types.Operation("ButtonMenu.Lock", &ButtonMenu::Lock);
     types.Add<MenuHome>();
+    types.Add<NotifShop>();
+    types.Add<HintView>();
+    types.Add<ActualizeLayout>();
     types.Add<MainMenu>();
     types.Add<LevelView>();
     types.Add<LevelDataView>();

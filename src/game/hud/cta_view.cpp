@@ -41,8 +41,10 @@ void CTAView::OnWake() {
     if (Singleton::Set(this)) Singleton::Get<GameStateMachine>()->onStateChanged.Add(this, &CTAView::OnStateChanged);
 }
 
+// The daily game steers its claws outside a run.
 void CTAView::OnStateChanged() {
-    if (Singleton::Get<GameStateMachine>()->CurrentState() != GameStateMachine::State::Gameplay) Hide();
+    const GameStateMachine::State state = Singleton::Get<GameStateMachine>()->CurrentState();
+    if (state != GameStateMachine::State::Gameplay && state != GameStateMachine::State::Minigame) Hide();
 }
 
 }  // namespace Korvane

@@ -48,6 +48,11 @@ TimeSpan RemoteRealtime::ToTimeSpan() const {
     return std::chrono::hours(part(0)) + std::chrono::minutes(part(1)) + std::chrono::seconds(part(2));
 }
 
+void RemoteMinigame::OnLoaded(Fields& f) {
+    RemoteRealtime::OnLoaded(f);
+    if (ToTimeSpan() >= std::chrono::days(1)) f.Error("Time", "must be shorter than a day");
+}
+
 void FreeGift::Describe(Fields& f) {
     RemoteRealtime::Describe(f);
     f("Amount", Amount, NonNegative);

@@ -71,8 +71,10 @@ struct RemoteDailyFreeGift final : FreeGift {
 /// The gold that a video earns.
 struct RemoteRVGoldGift final : FreeGift {};
 
-/// The daily minigame's cooldown.
-struct RemoteMinigame final : RemoteRealtime {};
+/// The daily minigame's cooldown, under a day, as its countdowns show no days.
+struct RemoteMinigame final : RemoteRealtime {
+    void OnLoaded(Fields& f) override;
+};
 
 /// How coins grow with the level, and what talents cost.
 struct CoinLevelMultiplier final : Services::RemoteRecord {

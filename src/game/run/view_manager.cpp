@@ -2,6 +2,7 @@
 
 #include "engine/data/fields.h"
 #include "framework/tools/singleton.h"
+#include "game/daily/views/menu_dailyminigame.h"
 #include "game/economy/views/hero_reward_popup.h"
 #include "game/hud/boss_entry.h"
 #include "game/hud/fight_steps_view.h"
@@ -27,6 +28,7 @@ void ViewManager::Describe(Fields& f) {
     f("menuLose", _menuLose);
     f("menuItemPicker", _menuItemPicker);
     f("MenuPick", MenuPick);
+    f("MenuDailyminigame", MenuDailyminigame);
     f("FightSteps", FightSteps);
     f("GameLoader", GameLoader);
     f("HeroPopup", HeroPopup);

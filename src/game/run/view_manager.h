@@ -16,6 +16,7 @@ class HeroRewardPopup;
 class InformationPopup;
 class ItemInfoPopup;
 class LoadingBar;
+class MenuDailyminigame;
 class MenuItemPicker;
 class MenuPick;
 class MenuPerkSelection;
@@ -42,6 +43,7 @@ public:
     void OpenPerkInfos(const PerkInstance& perkInstance, Callback onClose = {});
 
     Ref<Korvane::MenuPick> MenuPick;
+    Ref<Korvane::MenuDailyminigame> MenuDailyminigame;
     Ref<FightStepsView> FightSteps;
     Ref<LoadingBar> GameLoader;
     Ref<HeroRewardPopup> HeroPopup;

@@ -3,15 +3,20 @@
 #include <fmt/core.h>
 
 #include "engine/prefs/prefs.h"
+#include "engine/ui/label.h"
 #include "game/economy/currency_so.h"
 #include "game/heroes/hero_so.h"
+#include "game/heroes/views/hero_stat_view.h"
 #include "support/scene_test.h"
 
 using namespace Korvane;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
-/// Two heroes whose three steps each add 10 to 100 health: `owned` from the start, and `sold` for 1000 gems.
+/// Two heroes whose three steps each add 10 to 100 health: `owned` from the start, and `sold` for 1000 gems. An upgrade
+/// costs gold and fragments.
 class HeroSystemTest : public SceneTest {
 protected:
     HeroSystemTest() {
@@ -31,6 +36,7 @@ HeroSO:
   FragmentPrice: {{Currency: currencies/fragments, value: 100}}
   UpgradesPrices:
     - {{currency: currencies/gold, scaling: {{LinearPrice: {{basePrice: 50, increasePrice: 20}}}}}}
+    - {{currency: currencies/fragments, scaling: {{LinearPrice: {{basePrice: 5, increasePrice: 5}}}}}}
   Upgrades:
     - {{StatUpgrades: [{{StatType: MaxHealth, Value: 10}}], ItemUpgrades: [items/short_sword]}}
     - {{StatUpgrades: [{{StatType: MaxHealth, Value: 10}}], PerkUpgrades: [perks/big_heart]}}
@@ -59,9 +65,12 @@ TEST_F(HeroSystemTest, UpgradesStopAtTheTopAndAreRebuiltFromTheSavedLevel) {
     EXPECT_EQ(Health(Owned()), 110);
     EXPECT_FALSE(heroes.CanUpgradeHero(*Owned()));
     Purse("gold").Add(50);
+    EXPECT_FALSE(heroes.CanUpgradeHero(*Owned()));
+    Purse("fragments").Add(5);
     EXPECT_TRUE(heroes.CanUpgradeHero(*Owned()));
     EXPECT_EQ(Owned()->GetUpgradePriceAt(0).at(0).Price(), 50);
     EXPECT_EQ(Owned()->GetUpgradePriceAt(2).at(0).Price(), 70);
+    EXPECT_EQ(Owned()->GetUpgradePriceAt(2).at(1).Price(), 10);
 
     int upgrades = 0;
     heroes.onHeroUpgrade.Add(&heroes, [&] { ++upgrades; });
@@ -98,15 +107,24 @@ TEST_F(HeroSystemTest, FragmentsLowerThePriceExactly) {
     }
     EXPECT_EQ(Sold()->FragmentPricePercent(), 1);
     EXPECT_FALSE(Sold()->IsBuyable());
+
+    // A price reduction lowers what is left to pay once, and what the fragments stand for not at all.
+    Purse("fragments").Consume(Purse("fragments").Amount() - 40);
+    Purse("gems").SetPriceReductionMultiplier(0.5f);
+    Purse("fragments").SetPriceReductionMultiplier(0.5f);
+    EXPECT_EQ(Sold()->NewPrice().Price(), 100);
+    EXPECT_EQ(Sold()->OwnedFragmentsPrice().Price(), 40);
 }
 
 TEST_F(HeroSystemTest, TheBadgeLooksNoFurtherThanTheFirstLockedHero) {
     HeroSystem& inOrder = Load();
     Purse("gold").Add(50);
+    Purse("fragments").Add(5);
     EXPECT_TRUE(inOrder.CanBuyOrUpgradeHero());
 
     HeroSystem& reversed = Load("t/sold, t/owned");
     Purse("gold").Add(50);
+    Purse("fragments").Add(5);
     EXPECT_FALSE(reversed.CanBuyOrUpgradeHero());
     Purse("gems").Add(1000);
     EXPECT_TRUE(reversed.CanBuyOrUpgradeHero());
@@ -122,6 +140,66 @@ TEST_F(HeroSystemTest, SavedValuesAreBroughtIntoRange) {
     EXPECT_EQ(Sold()->Level(), 3);
     Prefs::SetInt(HeroSystem::SAVE, 5);
     EXPECT_EQ(Load().HeroIndex(), 1);
+}
+
+TEST_F(HeroSystemTest, TheBadgesFollowTheRosterAndThePursesWhileShown) {
+    LoadScene(R"(
+Currencies: managers/currencies
+Heroes: {extends: managers/heroes, HeroSystem: {Heroes: [t/owned, t/sold]}}
+CanBuy:
+  Image:
+  Button:
+  Notif: {GUID: can_buy, root: ./Dot, button: .}
+  NotifyCanBuyHero: {notif: ., currencies: [currencies/gold, currencies/fragments]}
+  children: {Dot: {}}
+Unlocked: {Image: , Button: , Notif: {GUID: unlocked, root: ./Dot, button: .}, OnHeroUnlocked: {notif: .}, children: {Dot: {}}}
+)");
+    for (const char* name : {"gold", "gems", "fragments"}) Purse(name).Consume(Purse(name).Amount());
+    Frames();
+    const SceneObject& canBuy = At("CanBuy/Dot");
+    EXPECT_FALSE(canBuy.IsActiveSelf());
+    Purse("gold").Add(50);
+    Purse("fragments").Add(5);
+    EXPECT_TRUE(canBuy.IsActiveSelf());
+
+    At("CanBuy").SetActive(false);
+    Purse("fragments").Consume(5);
+    EXPECT_TRUE(canBuy.IsActiveSelf());
+    At("CanBuy").SetActive(true);
+    EXPECT_FALSE(canBuy.IsActiveSelf());
+
+    EXPECT_FALSE(At("Unlocked/Dot").IsActiveSelf());
+    At<HeroSystem>("Heroes").UnlockHero(Sold(), 1);
+    EXPECT_TRUE(At("Unlocked/Dot").IsActiveSelf());
+}
+
+TEST_F(HeroSystemTest, AHeroNeedsTwoStepsAndItsFragmentsSecond) {
+    constexpr std::string_view Curve = "{currency: currencies/gold, scaling: {LinearPrice: {basePrice: 5}}}";
+    AddFile("t/one_step", "{extends: t/owned, HeroSO: {Upgrades: [{}]}}");
+    AddFile("t/no_fragments", fmt::format("{{extends: t/owned, HeroSO: {{UpgradesPrices: [{}]}}}}", Curve));
+    AddFile("t/gold_twice", fmt::format("{{extends: t/owned, HeroSO: {{UpgradesPrices: [{0}, {0}]}}}}", Curve));
+    for (const char* name : {"t/one_step", "t/no_fragments", "t/gold_twice"}) PerGame<Catalog>().Get<HeroSO>(name);
+    EXPECT_THAT(PerGame<Catalog>().Errors().Lines(),
+                ElementsAre(HasSubstr("a hero needs two steps at least"),
+                            HasSubstr("the second price must be in the currency of FragmentPrice"),
+                            HasSubstr("the second price must be in the currency of FragmentPrice")));
+}
+
+TEST_F(HeroSystemTest, StatTextsHaveOneDecimalAtMostAndTheGainInItsColour) {
+    LoadScene(R"(
+Plain: {HeroStatView: {value: ./Value}, children: {Value: {Label: }}}
+Share: {HeroStatView: {percentage: true, value: ./Value, futurValueColor: "#00ff00"}, children: {Value: {Label: }}}
+)");
+    const HeroStatView& plain = At<HeroStatView>("Plain");
+    HeroStatView& share = At<HeroStatView>("Share");
+    const std::pair<float, std::string> plainCases[] = {{60, "60"}, {1.25f, "1.2"}, {1.26f, "1.3"}, {0.04f, "0"}};
+    for (const auto& [value, text] : plainCases) EXPECT_EQ(plain.Stringify(value), text) << value;
+    EXPECT_EQ(share.Stringify(0.1234f), "12.3%");
+
+    share.Set(0.05f, 0.1f);
+    EXPECT_EQ(At<Label>("Share/Value").Text(), "5% <color=#00FF00> +5%</color>");
+    share.Set(0.05f, 0.05f);
+    EXPECT_EQ(At<Label>("Share/Value").Text(), "5%");
 }
 
 }  // namespace

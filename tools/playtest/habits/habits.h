@@ -8,6 +8,9 @@ class Driver;
 /// pointer and returns true, or does nothing and returns false. None of them spends money or starts a video.
 namespace Playtest::Habits {
 
+/// Taps where a tutorial's click finger points, and a tutorial's text that waits for a tap.
+bool FollowTutorial(Driver& driver);
+
 /// Resumes an interrupted run, and closes whatever else has popped up.
 bool AnswerPopup(Driver& driver);
 
@@ -25,6 +28,9 @@ bool LeaveEndScreen(Driver& driver);
 
 /// Claims the steps of the chapter track that are in view, takes a free chest that is, and sits through its opening.
 bool CollectPrizes(Driver& driver);
+
+/// Plays the daily game when it is free, and goes home from its end.
+bool PlayDailyGame(Driver& driver);
 
 /// Starts a run on the level shown, from whichever tab or carousel is open.
 bool PlayFromHome(Driver& driver);

@@ -36,6 +36,10 @@ public:
     virtual void UpdateBuyState();
     void Buy();
 
+    /// Where analytics say that its purchases were made.
+    PlacementType Placement() const { return _placement; }
+    const std::string& SubPlacement() const { return _subPlacement; }
+
     Ref<Engine::Button> Button;
     Event<PurchaseStatus> onBuy;
     std::vector<CurrencyPrice> Prices;

@@ -27,7 +27,7 @@ void HeroRewardPopup::Describe(Fields& f) {
 void HeroRewardPopup::Initialize(const Ref<HeroSO>& hero) {
     unlock->SetText(Translate("you_unlocked"));
     _icon->SetSprite(hero->BigIcon);
-    _name->SetText(hero->Name);
+    _name->SetText(hero->LocalizedName());
     SetActive(true);
 }
 
