@@ -32,7 +32,7 @@ protected:
     /// Saves what `edit` does to `Prefs`, while no game runs.
     void EditSaves(const std::function<void()>& edit);
 
-    /// Marks the first run's tutorials done, for tests of what they would cover. Call it within `EditSaves`.
+    /// Marks every tutorial done, for tests of what they would cover. Call it within `EditSaves`.
     static void SkipTutorials();
 
     /// Taps the object whose path ends so, and fails the test if something else gets the tap.

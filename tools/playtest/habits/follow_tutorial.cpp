@@ -19,12 +19,16 @@ bool FollowTutorial(Driver& driver) {
         return true;
     }
     // A touch while the claw may be steered would drop it: the text then waits for the claw, not for a tap. Between
-    // runs no claw listens, and a text over the home screen waits for a tap or its time.
+    // runs no claw listens, and a text over the blocker waits for a tap or its time; without the blocker a tap would
+    // go through to the home screen.
     const SceneObject& text = tutorial->TextBox();
     if (!text.IsActive()) return false;
     const Ref<GameStateMachine> states = Singleton::Get<GameStateMachine>();
-    const bool steering = !states || states->CurrentState() != GameStateMachine::State::Home;
-    if (steering && PlayerInput::Controllable()) return false;
+    if (states && states->CurrentState() == GameStateMachine::State::Home) {
+        if (!tutorial->IsBlocking()) return false;
+    } else if (PlayerInput::Controllable()) {
+        return false;
+    }
     driver.Tap(Flip(text.WorldRect().Center()));
     return true;
 }
