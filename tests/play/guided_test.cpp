@@ -86,7 +86,9 @@ protected:
         for (const char* tab : {"Shop", "Equipment", "Battle", "Heroes", "Talents"}) {
             // The selected tab's button rests until another is chosen.
             const SceneObject& object = Playtest::Find(std::string("Home/Bar/Tabs/") + tab);
-            EXPECT_TRUE(object.Get<Button>()->IsEnabled() || object.Get<ButtonMenu>()->State() == ButtonMenu::State_e::Selected) << tab;
+            EXPECT_TRUE(object.Get<Button>()->IsEnabled() ||
+                        object.Get<ButtonMenu>()->State() == ButtonMenu::State_e::Selected)
+                << tab;
         }
         for (int popup = 0; popup < 5 && Playtest::Habits::AnswerPopup(*game); ++popup) game->Wait(0.5);
         Tap("Tabs/Battle");
@@ -95,7 +97,8 @@ protected:
         const Engine::Json ui = Command("ui");
         for (const Engine::Json& button : ui["buttons"].Elements()) {
             if (button["path"].AsString().value_or("") == "Canvas/Screens/Home/Pages/Battle/Play")
-                playable = button["reachable"].AsBool().value_or(false) && button["interactable"].AsBool().value_or(false);
+                playable =
+                    button["reachable"].AsBool().value_or(false) && button["interactable"].AsBool().value_or(false);
         }
         EXPECT_TRUE(playable);
     }
@@ -114,7 +117,8 @@ const std::vector<Guide>& Guides() {
              const EquipmentProfile& profile = *EquipmentManager::Profile();
              bool worn = false;
              for (const EquipmentSlot& slot : profile.Slots) worn |= !slot.IsEmpty();
-             // A win granted without its rooms leaves the track's cards locked, and the tap on the first claims nothing.
+             // A win granted without its rooms leaves the track's cards locked, and the tap on the first claims
+             // nothing.
              return worn && Playtest::Find("Managers/RewardTrack").Get<RewardSteps>()->Rewards.front()->State !=
                                 RewardState::Unlocked;
          }},

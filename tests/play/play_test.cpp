@@ -51,9 +51,9 @@ void PlayTest::EditSaves(const std::function<void()>& edit) {
 }
 
 void PlayTest::SkipTutorials() {
-    for (const char* key : {"TUTORIAL_first_run", "TUTORIAL_item_pick", "TUTORIAL_talent_gold", "TUTORIAL_first_piece",
-                            "TUTORIAL_hero_training", "TUTORIAL_talents", "TUTORIAL_chapter_and_equipment",
-                            "TUTORIAL_hero_upgrade"})
+    for (const char* key :
+         {"TUTORIAL_first_run", "TUTORIAL_item_pick", "TUTORIAL_talent_gold", "TUTORIAL_first_piece",
+          "TUTORIAL_hero_training", "TUTORIAL_talents", "TUTORIAL_chapter_and_equipment", "TUTORIAL_hero_upgrade"})
         Prefs::SetInt(key, 1);
 }
 

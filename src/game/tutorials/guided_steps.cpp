@@ -169,7 +169,8 @@ Routine ForceClaimChapterReward::Launch() {
 
 void ForceClaimChapterReward::Clear() {
     if (_stepView) {
-        if (const Ref<Button> button = _stepView->Button()) button->onClick.Remove(this, &ForceClaimChapterReward::Complete);
+        if (const Ref<Button> button = _stepView->Button())
+            button->onClick.Remove(this, &ForceClaimChapterReward::Complete);
     }
     GiveUp();
 }
