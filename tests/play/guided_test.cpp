@@ -65,11 +65,12 @@ protected:
         throw std::runtime_error("no tutorial " + guide.key);
     }
 
-    /// Follows the guide by pointer alone, as the bot does, until it has moved past `step` or ended.
+    /// Follows the guide and answers its popups by pointer alone, as the bot does, until it has moved past `step` or ended.
     bool FollowPast(Tutorial& tutorial, int step) {
         return WaitUntil([&] {
             if (!tutorial.IsRunning() || tutorial.CurrentStep() > step) return true;
-            if (!Playtest::Habits::FollowTutorial(*game)) game->Wait(0.1);
+            // A feature's announcement waits for its own button.
+            if (!Playtest::Habits::FollowTutorial(*game) && !Playtest::Habits::AnswerPopup(*game)) game->Wait(0.1);
             return false;
         });
     }
