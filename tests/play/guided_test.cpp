@@ -65,7 +65,8 @@ protected:
         throw std::runtime_error("no tutorial " + guide.key);
     }
 
-    /// Follows the guide and answers its popups by pointer alone, as the bot does, until it has moved past `step` or ended.
+    /// Follows the guide and answers its popups by pointer alone, as the bot does, until it has moved past `step` or
+    /// ended.
     bool FollowPast(Tutorial& tutorial, int step) {
         return WaitUntil([&] {
             if (!tutorial.IsRunning() || tutorial.CurrentStep() > step) return true;
