@@ -135,6 +135,8 @@ void ForceUpgradeHero::Clear() {
 void WaitForPopupClose::Describe(Fields& f) { f("specialOffers", _specialOffers); }
 
 Routine WaitForPopupClose::Launch() {
+    // Without the offers there is no popup to wait for.
+    if (!_specialOffers) co_return;
     _specialOffers->onPopupClose.Add(this, &WaitForPopupClose::OnClose);
     co_await Wait();
     Clear();

@@ -34,7 +34,9 @@ protected:
     GameStepsTest() {
         Register<Mark>();
         Prefs::SetBool(GameManager::IS_FIRST_LAUNCH, false);
-        for (const char* key : {"TUTORIAL_first_run", "TUTORIAL_item_pick"}) Prefs::SetInt(key, 1);
+        for (const char* key : {"first_run", "item_pick", "talent_gold", "first_piece", "hero_training", "talents",
+                                "chapter_and_equipment", "hero_upgrade"})
+            Prefs::SetInt(std::string(Tutorial::SAVE_PREFIX) + key, 1);
         RemoteConfigLoader::FetchRecords();
         PerGame<Scene>().Load("game");
         Frames();
