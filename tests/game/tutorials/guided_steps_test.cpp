@@ -19,6 +19,7 @@
 #include "game/tutorials/tutorial.h"
 #include "game/tutorials/tutorial_manager.h"
 #include "support/scene_test.h"
+#include "support/tutorial_probes.h"
 
 namespace Korvane::Tutorials {
 namespace {
@@ -26,16 +27,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-int& Marks() { return PerGame<int>(); }
-
-/// Counts its launches, to tell that the step before it has ended.
-struct Mark final : IAction {
-    Routine Launch() override {
-        ++Marks();
-        co_return;
-    }
-    void Clear() override {}
-};
+using Probes::Mark;
+using Probes::Marks;
 
 /// Started by the test.
 struct Never final : ILauncher {
@@ -51,9 +44,7 @@ protected:
         Register<Never>();
         Prefs::SetBool(GameManager::IS_FIRST_LAUNCH, false);
         Prefs::SetInt(LevelManager::LEVEL_UNLOCKED, 5);
-        for (const char* key : {"first_run", "item_pick", "talent_gold", "first_piece", "hero_training", "talents",
-                                "chapter_and_equipment", "hero_upgrade"})
-            Prefs::SetInt(std::string(Tutorial::SAVE_PREFIX) + key, 1);
+        Probes::SkipGameTutorials();
         RemoteConfigLoader::FetchRecords();
     }
 
