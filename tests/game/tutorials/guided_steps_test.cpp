@@ -209,6 +209,11 @@ Guide:
     saveKey: scroll
     executor: {Never: {}}
     actions: [ScrollTo: {scrollRect: /Canvas/List, object: /Canvas/List/Content/Target, time: 0.5}, Mark]
+Reset:
+  Tutorial:
+    saveKey: reset
+    executor: {Never: {}}
+    actions: [SetPosition: {transform: /Canvas/List/Content/Target}, Mark]
 )");
     }
 };
@@ -227,6 +232,16 @@ TEST_F(ScrollToTest, ScrollsLinearlyInItsTimeAndLandsExactlyOnItsTarget) {
     RunFor(0.3f);
     EXPECT_EQ(content.AnchoredPosition(), target);
     EXPECT_EQ(list.Velocity(), Vec2{});
+    EXPECT_EQ(Marks(), 1);
+}
+
+TEST_F(ScrollToTest, SetPositionPutsAnObjectOnItsParentsOriginAndTakesAFrame) {
+    SceneObject& target = At("Canvas/List/Content/Target");
+    ASSERT_NE(target.LocalPosition(), Vec2{});
+    At<Tutorial>("Reset").Execute();
+    EXPECT_EQ(target.LocalPosition(), Vec2{});
+    EXPECT_EQ(Marks(), 0);
+    Frames();
     EXPECT_EQ(Marks(), 1);
 }
 
