@@ -113,6 +113,15 @@ TEST_P(ReadabilityTest, EveryMainScreenIsReadableAndWithinReach) {
     Open("Battle/Collection");
     Look("the collection");
     Open("Collection/Close");
+    Open("Battle/DailyGame");
+    ASSERT_TRUE(WaitUntil([] { return GameState() == State::Minigame; }));
+    Look("the daily game");
+    for (int drop = 0; drop < 400 && !IsShown("Screens/Daily"); ++drop) {
+        if (Playtest::Sight::IsSteering()) game->Drag({540, 480}, {540 + 60.0f * (drop % 5 - 2), 480}, 0.3);
+        game->Wait(0.25);
+    }
+    Look("the daily game's end");
+    Open("Screens/Daily/Home");
 
     Open("Battle/Play");
     ASSERT_TRUE(WaitUntil(Playtest::Sight::IsSteering));
@@ -123,7 +132,7 @@ TEST_P(ReadabilityTest, EveryMainScreenIsReadableAndWithinReach) {
     ASSERT_TRUE(Playtest::Habits::LeaveEndScreen(*game));
     ASSERT_TRUE(WaitUntil([] { return GameState() == State::Lose; }));
     Look("the lose");
-    EXPECT_EQ(_screens, 14);
+    EXPECT_EQ(_screens, 16);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ReadabilityTest, testing::ValuesIn(Sizes),
