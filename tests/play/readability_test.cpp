@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/screenshot.h"
+#include "engine/prefs/prefs.h"
 #include "engine/ui/control.h"
 #include "engine/ui/inspection.h"
 #include "game/combat/character.h"
@@ -92,6 +93,20 @@ TEST_P(ReadabilityTest, EveryMainScreenIsReadableAndWithinReach) {
     Look("the win");
 
     Open("Win/Home");
+    ASSERT_TRUE(WaitUntil([] { return GameState() == State::Home; }));
+    Look("home after the first win");
+    ASSERT_TRUE(
+        WaitUntil([this] { return !Playtest::Habits::AnswerPopup(*game) && !IsShown("Features/FeatureBlocker"); }));
+    Open("Tabs/Heroes");
+    Look("a locked tab");
+
+    // Later on, with every part of home open.
+    Quit();
+    EditSaves([] {
+        Engine::Prefs::SetInt("LEVEL_UNLOCKED", 4);
+        OpenFeatures({"talents", "equipment", "chapter_track", "heroes", "collection"});
+    });
+    Boot();
     ASSERT_TRUE(WaitUntil([this] { return GameState() == State::Home && !Playtest::Habits::AnswerPopup(*game); }));
     Look("home");
     for (const char* tab : {"Shop", "Equipment", "Heroes", "Talents"}) {
@@ -132,7 +147,7 @@ TEST_P(ReadabilityTest, EveryMainScreenIsReadableAndWithinReach) {
     ASSERT_TRUE(Playtest::Habits::LeaveEndScreen(*game));
     ASSERT_TRUE(WaitUntil([] { return GameState() == State::Lose; }));
     Look("the lose");
-    EXPECT_EQ(_screens, 16);
+    EXPECT_EQ(_screens, 18);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ReadabilityTest, testing::ValuesIn(Sizes),
