@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <regex>
 #include <string>
 
 #include "engine/platform/screenshot.h"
@@ -33,6 +34,8 @@ constexpr WindowSize Sizes[] = {{360, 640}, {540, 1170}, {1280, 720}};
 
 constexpr float LeastTextSize = 30;
 constexpr float LeastTouchSide = 120;
+/// How the keys of the locale files look, such as "hero_perk_pool_open".
+const std::regex TextKey("[a-z0-9]+(_[a-z0-9]+)+");
 
 /// A new player's way through the game from an empty save folder, looking at each main screen as it settles.
 class ReadabilityTest : public PlayTest, public testing::WithParamInterface<WindowSize> {
@@ -66,6 +69,7 @@ protected:
             const std::string what = fmt::format("{} \"{}\" {}", Playtest::PathOf(*label.object), label.text, where);
             EXPECT_FALSE(label.isClipped) << what << " is clipped";
             EXPECT_GE(label.size, LeastTextSize) << what;
+            EXPECT_FALSE(std::regex_match(label.text, TextKey)) << what << " shows a text key";
         }
         for (const Interface::VisibleControl& button : Interface::VisibleControls()) {
             if (!button.isInteractable || !button.isReachable) continue;
