@@ -1,0 +1,186 @@
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <fmt/format.h>
+
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "engine/core/check.h"
+#include "engine/core/per_game.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/body.h"
+#include "engine/physics/physics_world.h"
+#include "framework/tools/singleton.h"
+#include "game/claw/item_manager.h"
+#include "game/claw/items_handler.h"
+#include "game/claw/mox_item.h"
+#include "playtest/driver.h"
+#include "playtest/sight.h"
+
+namespace Korvane {
+namespace {
+
+constexpr int Items = 60;
+constexpr int Frames = 600;
+constexpr int FramesBetweenKicks = 40;
+constexpr int Rounds = 5;
+constexpr int MostSecondsToAFight = 120;
+
+/// A push up and away from the outlet, different for every item, that keeps the heap from coming to rest.
+b2Vec2 KickOf(int item) { return {0.4f * static_cast<float>(item % 4), 3.5f + static_cast<float>(item % 3) / 2}; }
+
+/// Box2D alone, with a copy of every body, fixture and mass of the game's world as it stands.
+class BareCopy {
+public:
+    explicit BareCopy(b2World& game) : _world(game.GetGravity()) {
+        for (b2Body* body = game.GetBodyList(); body; body = body->GetNext()) {
+            b2BodyDef definition;
+            definition.type = body->GetType();
+            definition.position = body->GetPosition();
+            definition.angle = body->GetAngle();
+            definition.linearVelocity = body->GetLinearVelocity();
+            definition.angularVelocity = body->GetAngularVelocity();
+            definition.linearDamping = body->GetLinearDamping();
+            definition.angularDamping = body->GetAngularDamping();
+            definition.allowSleep = body->IsSleepingAllowed();
+            definition.awake = body->IsAwake();
+            definition.fixedRotation = body->IsFixedRotation();
+            definition.bullet = body->IsBullet();
+            definition.enabled = body->IsEnabled();
+            definition.gravityScale = body->GetGravityScale();
+            b2Body& copy = *_world.CreateBody(&definition);
+            for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+                b2FixtureDef shape;
+                shape.shape = fixture->GetShape();
+                shape.density = fixture->GetDensity();
+                shape.friction = fixture->GetFriction();
+                shape.restitution = fixture->GetRestitution();
+                shape.isSensor = fixture->IsSensor();
+                shape.filter = fixture->GetFilterData();
+                copy.CreateFixture(&shape);
+            }
+            b2MassData mass;
+            body->GetMassData(&mass);
+            if (body->GetType() == b2_dynamicBody) copy.SetMassData(&mass);
+            for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+                _copies[&OwnerOf(*fixture)] = &copy;
+        }
+    }
+
+    /// The copy of the body that holds `collider`, if any.
+    b2Body* Of(const Collider& collider) const {
+        const auto found = _copies.find(&collider);
+        return found == _copies.end() ? nullptr : found->second;
+    }
+
+    void Step() {
+        const PhysicsSettings& settings = PerGame<PhysicsSettings>();
+        _world.Step(Time::FixedDelta, settings.velocityIterations, settings.positionIterations);
+    }
+
+private:
+    b2World _world;
+    std::map<const Collider*, b2Body*> _copies;
+};
+
+/// The real game, undrawn, in the first fight of a new player, with its tank topped up to `Items`.
+class Fight {
+public:
+    Fight() : _saves(std::filesystem::temp_directory_path() / "fight-bench"), _driver(Options()) {
+        for (int second = 0; !Playtest::Sight::IsSteering(); ++second) {
+            Check(second < MostSecondsToAFight, "no fight came up");
+            _driver.Wait(1);
+        }
+        // What falls into the outlet waits in the pipe, so that no attack ends the fight.
+        ItemManager& manager = *Singleton::Get<ItemManager>();
+        manager.BlockPipeline();
+        manager.Handler->LockPipe();
+    }
+
+    ~Fight() {
+        _driver.Quit();
+        std::filesystem::remove_all(_saves);
+    }
+
+    /// Tops the tank up to `items` and lets the new ones fall in, until as many stay in it.
+    void Fill(size_t items) {
+        ItemManager& manager = *Singleton::Get<ItemManager>();
+        const auto count = [&] { return manager.ItemsInTank().Values().size(); };
+        for (size_t kind = 0; count() < items; _driver.Wait(1)) {
+            while (count() < items) manager.Spawn(Playtest::Sight::Hero(), manager.Items[kind++ % manager.Items.size()]);
+        }
+    }
+
+    int InTank() const { return static_cast<int>(Singleton::Get<ItemManager>()->ItemsInTank().Values().size()); }
+
+    /// Processor microseconds of a frame, the game's and then Box2D's on a copy of the game's bodies.
+    std::pair<double, double> Measure() {
+        // The tank is topped up until `Items` of its items have a body in the copy.
+        std::optional<BareCopy> bare;
+        std::vector<std::pair<Ref<Body>, b2Body*>> items;
+        for (size_t wanted = Items; items.size() < Items; wanted += Items - items.size()) {
+            Check(wanted < 2 * Items, "the items in the tank have no bodies");
+            Fill(wanted);
+            bare.emplace(PerGame<PhysicsWorld>().Simulation());
+            items.clear();
+            for (const Ref<MoxItem>& item : Singleton::Get<ItemManager>()->ItemsInTank().Values()) {
+                if (b2Body* copy = bare->Of(*item->Collider)) items.emplace_back(&item->Rigidbody(), copy);
+            }
+        }
+
+        Check(Playtest::Sight::IsSteering() && Time::Scale() == 1, "the fight is over");
+        const double game = Microseconds([&](int frame) {
+            if (frame % FramesBetweenKicks == 0)
+                for (int i = 0; i < Items; ++i)
+                    if (items[i].first) items[i].first->SetVelocity({KickOf(i).x, KickOf(i).y});
+            _driver.Frame();
+        });
+        const double box2d = Microseconds([&](int frame) {
+            if (frame % FramesBetweenKicks == 0)
+                for (int i = 0; i < Items; ++i) items[i].second->SetLinearVelocity(KickOf(i));
+            bare->Step();
+        });
+        return {game, box2d};
+    }
+
+private:
+    Korvane::GameOptions Options() const {
+        std::filesystem::remove_all(_saves);
+        std::filesystem::create_directories(_saves);
+        return {.saveFolder = _saves, .seed = 1, .clock = UtcTime(std::chrono::seconds(1'800'000'000))};
+    }
+
+    static double Microseconds(const std::function<void(int)>& frame) {
+        const std::clock_t start = std::clock();
+        for (int i = 0; i < Frames; ++i) frame(i);
+        return 1e6 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / Frames;
+    }
+
+    std::filesystem::path _saves;
+    Playtest::Driver _driver;
+};
+
+/// A whole frame of the game's logic in a fight with 60 items kept moving, against Box2D's step of the same bodies,
+/// taken in turns in one run. The aim: a ratio of 3 at most.
+void FightFrameAgainstBareBox2d(benchmark::State& state) {
+    Fight fight;
+    double bestGame = INFINITY;
+    double bestBox2d = INFINITY;
+    for (auto _ : state) {
+        const auto [game, box2d] = fight.Measure();
+        bestGame = std::min(bestGame, game);
+        bestBox2d = std::min(bestBox2d, box2d);
+    }
+    state.counters["box2d_us"] = bestBox2d;
+    state.counters["game_us"] = bestGame;
+    state.counters["ratio"] = bestGame / bestBox2d;
+    state.counters["items_left"] = fight.InTank();
+}
+BENCHMARK(FightFrameAgainstBareBox2d)->Iterations(Rounds)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Korvane
