@@ -20,6 +20,7 @@
 #include "game/claw/mox_item.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
+#include "stage.h"
 
 namespace Korvane {
 namespace {
@@ -32,60 +33,6 @@ constexpr int MostSecondsToAFight = 120;
 
 /// A push up and away from the outlet, different for every item, that keeps the heap from coming to rest.
 b2Vec2 KickOf(int item) { return {0.4f * static_cast<float>(item % 4), 3.5f + static_cast<float>(item % 3) / 2}; }
-
-/// Box2D alone, with a copy of every body, fixture and mass of the game's world as it stands.
-class BareCopy {
-public:
-    explicit BareCopy(b2World& game) : _world(game.GetGravity()) {
-        for (b2Body* body = game.GetBodyList(); body; body = body->GetNext()) {
-            b2BodyDef definition;
-            definition.type = body->GetType();
-            definition.position = body->GetPosition();
-            definition.angle = body->GetAngle();
-            definition.linearVelocity = body->GetLinearVelocity();
-            definition.angularVelocity = body->GetAngularVelocity();
-            definition.linearDamping = body->GetLinearDamping();
-            definition.angularDamping = body->GetAngularDamping();
-            definition.allowSleep = body->IsSleepingAllowed();
-            definition.awake = body->IsAwake();
-            definition.fixedRotation = body->IsFixedRotation();
-            definition.bullet = body->IsBullet();
-            definition.enabled = body->IsEnabled();
-            definition.gravityScale = body->GetGravityScale();
-            b2Body& copy = *_world.CreateBody(&definition);
-            for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-                b2FixtureDef shape;
-                shape.shape = fixture->GetShape();
-                shape.density = fixture->GetDensity();
-                shape.friction = fixture->GetFriction();
-                shape.restitution = fixture->GetRestitution();
-                shape.isSensor = fixture->IsSensor();
-                shape.filter = fixture->GetFilterData();
-                copy.CreateFixture(&shape);
-            }
-            b2MassData mass;
-            body->GetMassData(&mass);
-            if (body->GetType() == b2_dynamicBody) copy.SetMassData(&mass);
-            for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
-                _copies[&OwnerOf(*fixture)] = &copy;
-        }
-    }
-
-    /// The copy of the body that holds `collider`, if any.
-    b2Body* Of(const Collider& collider) const {
-        const auto found = _copies.find(&collider);
-        return found == _copies.end() ? nullptr : found->second;
-    }
-
-    void Step() {
-        const PhysicsSettings& settings = PerGame<PhysicsSettings>();
-        _world.Step(Time::FixedDelta, settings.velocityIterations, settings.positionIterations);
-    }
-
-private:
-    b2World _world;
-    std::map<const Collider*, b2Body*> _copies;
-};
 
 /// The real game, undrawn, in the first fight of a new player, with its tank topped up to `Items`.
 class Fight {

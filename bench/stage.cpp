@@ -7,7 +7,10 @@
 #include "engine/core/per_game.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "engine/core/time.h"
 #include "engine/data/catalog.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/folders.h"
 
 using namespace Engine;
@@ -57,4 +60,49 @@ std::vector<std::string> ItemSprites() {
         names.push_back("items/" + file.path().stem().string());
     std::ranges::sort(names);
     return names;
+}
+
+BareCopy::BareCopy(b2World& game) : _world(game.GetGravity()) {
+    for (b2Body* body = game.GetBodyList(); body; body = body->GetNext()) {
+        b2BodyDef definition;
+        definition.type = body->GetType();
+        definition.position = body->GetPosition();
+        definition.angle = body->GetAngle();
+        definition.linearVelocity = body->GetLinearVelocity();
+        definition.angularVelocity = body->GetAngularVelocity();
+        definition.linearDamping = body->GetLinearDamping();
+        definition.angularDamping = body->GetAngularDamping();
+        definition.allowSleep = body->IsSleepingAllowed();
+        definition.awake = body->IsAwake();
+        definition.fixedRotation = body->IsFixedRotation();
+        definition.bullet = body->IsBullet();
+        definition.enabled = body->IsEnabled();
+        definition.gravityScale = body->GetGravityScale();
+        b2Body& copy = *_world.CreateBody(&definition);
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            b2FixtureDef shape;
+            shape.shape = fixture->GetShape();
+            shape.density = fixture->GetDensity();
+            shape.friction = fixture->GetFriction();
+            shape.restitution = fixture->GetRestitution();
+            shape.isSensor = fixture->IsSensor();
+            shape.filter = fixture->GetFilterData();
+            copy.CreateFixture(&shape);
+        }
+        b2MassData mass;
+        body->GetMassData(&mass);
+        if (body->GetType() == b2_dynamicBody) copy.SetMassData(&mass);
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+            _copies[&OwnerOf(*fixture)] = &copy;
+    }
+}
+
+b2Body* BareCopy::Of(const Collider& collider) const {
+    const auto found = _copies.find(&collider);
+    return found == _copies.end() ? nullptr : found->second;
+}
+
+void BareCopy::Step() {
+    const PhysicsSettings& settings = PerGame<PhysicsSettings>();
+    _world.Step(Time::FixedDelta, settings.velocityIterations, settings.positionIterations);
 }
