@@ -11,8 +11,8 @@
 #include "engine/core/check.h"
 #include "engine/core/per_game.h"
 #include "engine/core/time.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "framework/tools/singleton.h"
 #include "game/claw/item_manager.h"
@@ -58,7 +58,8 @@ public:
         ItemManager& manager = *Singleton::Get<ItemManager>();
         const auto count = [&] { return manager.ItemsInTank().Values().size(); };
         for (size_t kind = 0; count() < items; _driver.Wait(1)) {
-            while (count() < items) manager.Spawn(Playtest::Sight::Hero(), manager.Items[kind++ % manager.Items.size()]);
+            while (count() < items)
+                manager.Spawn(Playtest::Sight::Hero(), manager.Items[kind++ % manager.Items.size()]);
         }
     }
 

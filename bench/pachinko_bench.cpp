@@ -82,7 +82,14 @@ void PachinkoBalls(benchmark::State& state) {
     state.counters["us_a_ball"] = (bestGame - bestEmpty) / balls;
     state.counters["game_us_a_ball"] = (bestGame - bestBox2d - bestEmpty) / balls;
 }
-BENCHMARK(PachinkoBalls)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Arg(300)->Iterations(Rounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(PachinkoBalls)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(300)
+    ->Iterations(Rounds)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Korvane

@@ -50,12 +50,15 @@ public:
     void Report() const {
         std::vector<double> sorted = _milliseconds;
         std::ranges::sort(sorted);
-        const auto over = [&](double limit) { return std::ranges::count_if(sorted, [=](double ms) { return ms > limit; }); };
+        const auto over = [&](double limit) {
+            return std::ranges::count_if(sorted, [=](double ms) { return ms > limit; });
+        };
         const double p99 = sorted[static_cast<size_t>(0.99 * static_cast<double>(sorted.size() - 1))];
-        fmt::print("frames: {}; median {:.2f} ms, 99th percentile {:.2f} ms, slowest {:.1f} ms; over 16 ms: {} ({:.2f}%),"
-                   " over 100 ms: {}\n",
-                   sorted.size(), sorted[sorted.size() / 2], p99, sorted.back(), over(16),
-                   100.0 * static_cast<double>(over(16)) / static_cast<double>(sorted.size()), over(100));
+        fmt::print(
+            "frames: {}; median {:.2f} ms, 99th percentile {:.2f} ms, slowest {:.1f} ms; over 16 ms: {} ({:.2f}%),"
+            " over 100 ms: {}\n",
+            sorted.size(), sorted[sorted.size() / 2], p99, sorted.back(), over(16),
+            100.0 * static_cast<double>(over(16)) / static_cast<double>(sorted.size()), over(100));
         fmt::print("draw calls: at most {} in a fight, {} on any screen\n", _mostDrawCallsInAFight, _mostDrawCalls);
         fmt::print("aims: 99% under 16 ms ({}), none over 100 ms ({}), at most 60 draw calls in a fight ({})\n",
                    p99 < 16 ? "met" : "missed", over(100) == 0 ? "met" : "missed",
@@ -79,7 +82,8 @@ void FirstLaunch(Engine::Window& window, Frames& frames, const std::filesystem::
     Engine::PerGame<Engine::Scene>().SetWarmUp(std::bind_front(&Engine::Window::Prepare, &window));
     driver.SetDraw([&] { frames.Draw(); });
     driver.Frame();
-    fmt::print("first frame up {:.0f} ms after the start (aim: 400 ms)\n", Milliseconds(Clock::now() - started).count());
+    fmt::print("first frame up {:.0f} ms after the start (aim: 400 ms)\n",
+               Milliseconds(Clock::now() - started).count());
     const Playtest::Outcome outcome = Playtest::Bot(driver).Play(MostSecondsOfARun);
     fmt::print("first level: {} after {:.0f} s\n", outcome.stopped, outcome.seconds);
     driver.Pause();
