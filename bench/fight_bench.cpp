@@ -3,7 +3,6 @@
 
 #include <fmt/format.h>
 
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -81,13 +80,13 @@ public:
         }
 
         Check(Playtest::Sight::IsSteering() && Time::Scale() == 1, "the fight is over");
-        const double game = Microseconds([&](int frame) {
+        const double game = MicrosecondsEach(Frames, [&](int frame) {
             if (frame % FramesBetweenKicks == 0)
                 for (int i = 0; i < Items; ++i)
                     if (items[i].first) items[i].first->SetVelocity({KickOf(i).x, KickOf(i).y});
             _driver.Frame();
         });
-        const double box2d = Microseconds([&](int frame) {
+        const double box2d = MicrosecondsEach(Frames, [&](int frame) {
             if (frame % FramesBetweenKicks == 0)
                 for (int i = 0; i < Items; ++i) items[i].second->SetLinearVelocity(KickOf(i));
             bare->Step();
@@ -100,12 +99,6 @@ private:
         std::filesystem::remove_all(_saves);
         std::filesystem::create_directories(_saves);
         return {.saveFolder = _saves, .seed = 1, .clock = UtcTime(std::chrono::seconds(1'800'000'000))};
-    }
-
-    static double Microseconds(const std::function<void(int)>& frame) {
-        const std::clock_t start = std::clock();
-        for (int i = 0; i < Frames; ++i) frame(i);
-        return 1e6 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / Frames;
     }
 
     std::filesystem::path _saves;

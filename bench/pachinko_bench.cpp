@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-#include <functional>
 #include <optional>
 
 #include "engine/core/per_game.h"
@@ -19,12 +17,6 @@ constexpr int MeasuredFrames = 50;
 constexpr int Rounds = 5;
 constexpr float Spacing = 0.55f;
 constexpr int BallsInARow = 14;
-
-double MicrosecondsOfAFrame(const std::function<void()>& frame) {
-    const std::clock_t start = std::clock();
-    for (int i = 0; i < MeasuredFrames; ++i) frame();
-    return 1e6 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / MeasuredFrames;
-}
 
 /// The game's pachinko board, with one of its layouts, and balls poured onto it from above in rows.
 class Board {
@@ -49,8 +41,8 @@ Board: pachinko/board)");
         }
         _stage.Frames(WarmUpFrames);
         BareCopy bare(PerGame<PhysicsWorld>().Simulation());
-        const double game = MicrosecondsOfAFrame([&] { _stage.Frames(); });
-        const double box2d = MicrosecondsOfAFrame([&] { bare.Step(); });
+        const double game = MicrosecondsEach(MeasuredFrames, [&](int) { _stage.Frames(); });
+        const double box2d = MicrosecondsEach(MeasuredFrames, [&](int) { bare.Step(); });
         for (const Ref<SceneObject>& ball : std::vector(_pachinko->Balls())) _pachinko->RemoveBall(ball);
         _stage.Frames(WarmUpFrames);
         return {game, box2d};

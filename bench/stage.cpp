@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <ctime>
+
 #include "app/register_types.h"
 #include "engine/core/check.h"
 #include "engine/core/per_game.h"
@@ -52,6 +54,12 @@ SceneObject& Stage::At(std::string_view path) { return *PerGame<Scene>().Root().
 
 void Stage::Frames(int count, const std::function<void()>& draw) {
     for (int i = 0; i < count; ++i) _runtime.Frame(1.0 / 60, draw);
+}
+
+double MicrosecondsEach(int times, const std::function<void(int)>& run) {
+    const std::clock_t start = std::clock();
+    for (int i = 0; i < times; ++i) run(i);
+    return 1e6 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / times;
 }
 
 std::vector<std::string> ItemSprites() {

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ public:
 private:
     Engine::Runtime _runtime;
 };
+
+/// Processor microseconds of each of `times` calls of `run`, which is handed the call's number.
+double MicrosecondsEach(int times, const std::function<void(int)>& run);
 
 /// The names of all the items' sprites, sorted.
 std::vector<std::string> ItemSprites();
