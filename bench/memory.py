@@ -5,7 +5,8 @@
 
 After each run (a level played to its win, revive or defeat screen) it notes the resident memory and the scene's
 object count. The aims: the peak stays under 150 MB, and from the 10th run to the last neither grows (a drift of 5%
-in memory is allowed for the allocator; objects are compared on the same end screen).
+in memory is allowed for the allocator; objects are compared on the same end screen of the same level, where a drift
+of 3% is allowed for the pools, which grow to the most that a fight has needed at once).
 """
 
 import argparse
@@ -40,11 +41,12 @@ def main():
     first, last = compared[0], compared[-1]
     drift = (last[4] - first[4]) / first[4]
     objects_by_screen = {}
-    for run, screen, _, objects, _ in compared:
-        objects_by_screen.setdefault(screen, []).append(objects)
-    flat_objects = all(values[-1] <= values[0] for values in objects_by_screen.values())
+    for run, screen, level, objects, _ in compared:
+        objects_by_screen.setdefault(f"{screen} {level}", []).append(objects)
+    flat_objects = all(values[-1] <= 1.03 * values[0] for values in objects_by_screen.values())
     print(f"peak {peak:.1f} MB (aim: under {LIMIT_MB}); run {first[0]} to {last[0]}: memory {first[4]:.1f} to"
-          f" {last[4]:.1f} MB ({100 * drift:+.1f}%), objects on each end screen {objects_by_screen}"
+          f" {last[4]:.1f} MB ({100 * drift:+.1f}%), objects on each end screen of a level"
+          f" { {key: f'{values[0]} to {values[-1]}' for key, values in objects_by_screen.items()} }"
           f" (load {load():.1f})")
     return 0 if peak < LIMIT_MB and drift <= 0.05 and flat_objects else 1
 
