@@ -346,8 +346,8 @@ TEST_F(HomeTest, TheWitchIsSoldForGoodAndARestoreBringsHerBack) {
     EXPECT_TRUE(IsShown("Restore/Ongoing"));
     ASSERT_TRUE(WaitUntil([] { return IsShown("Restore/Success"); }, 5));
     EXPECT_TRUE(isUnlocked());
-    if (IsShown("HeroUnlocked")) Tap("HeroUnlocked/Continue");
-    Tap("Restore/Success/Frame/Content/Accept");
+    // The bot answers the popups as a player would, the restore's own last.
+    EXPECT_NE(Command("bot 1")["stopped"], "stalled");
     EXPECT_FALSE(IsShown("Restore/Ongoing"));
     EXPECT_FALSE(IsShown("Restore/Success"));
 
