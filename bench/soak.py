@@ -150,6 +150,8 @@ def soak(args):
         for failure in result["failures"]:
             failed += 1
             print(f"seed {result['seed']}: {failure}", flush=True)
+        if args.verbose:
+            print(f"seed {result['seed']}: {result['simulated'] / 3600:.2f} h, {len(result['failures'])} failures", flush=True)
     print(f"soak: {played} seeds, {total / 3600:.2f} simulated hours, {failed} failures", flush=True)
     return failed
 
@@ -420,6 +422,7 @@ def main():
     one.add_argument("--seeds", default="1-10", help="e.g. 1-100 or 3,7")
     one.add_argument("--minutes", type=float, default=60, help="simulated minutes on each seed")
     one.add_argument("--chunk", type=float, default=600, help="simulated seconds of bot, then of monkey, in turns")
+    one.add_argument("--verbose", action="store_true", help="a line for each seed")
     one.add_argument("--wall", type=float, help="starts no seed after this many real minutes")
     two = modes.add_parser("kills", help="kills at random moments, and what the restart finds")
     two.add_argument("--trials", type=int, default=50)

@@ -308,6 +308,18 @@ TEST_F(HomeTest, TheBotGoesFromHomeThroughAWinAndAFallAndBackThreeTimes) {
     EXPECT_THAT(ends, ElementsAreArray(rounds));
 }
 
+TEST_F(HomeTest, TheBotCancelsAStoreSheetThatItFindsOpen) {
+    BootHome(2);
+    Tap("Tabs/Shop");
+    ASSERT_TRUE(ScrollShopTo("WitchCard/Buy"));
+    Tap("WitchCard/Buy");
+    game->Wait(0.5);
+    ASSERT_TRUE(IsShown("store/Sheet"));
+    Command("bot 2");
+    EXPECT_FALSE(IsShown("store/Sheet"));
+    EXPECT_FALSE(Singleton::Get<HeroSystem>()->IsHeroUnlocked(*PerGame<Catalog>().Get<HeroSO>("heroes/witch")));
+}
+
 TEST_F(HomeTest, TheWitchIsSoldForGoodAndARestoreBringsHerBack) {
     BootHome(2);
     const auto isUnlocked = [] {
