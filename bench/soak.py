@@ -18,7 +18,9 @@ import datetime
 import json
 import os
 import random
+import resource
 import shutil
+import signal
 import sqlite3
 import stat
 import subprocess
@@ -31,17 +33,29 @@ CLOCK = "2030-03-01T12:00:00Z"
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "SUMMARY: UndefinedBehavior")
 
 
+def limit_files(size):
+    """A disk that is full past `size` bytes for each file: a write beyond it fails, and kills nothing."""
+    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+    resource.setrlimit(resource.RLIMIT_FSIZE, (size, size))
+
+
 class Game:
     """One playtest process, driven a command at a time."""
 
-    def __init__(self, playtest, folder, seed, clock=CLOCK, extra=()):
+    def __init__(self, playtest, folder, seed, clock=CLOCK, extra=(), prefix=(), file_limit=None):
         self.log = tempfile.TemporaryFile(mode="w+")
-        command = [playtest, "--save-dir", folder, "--seed", str(seed)] + list(extra)
+        command = list(prefix) + [playtest, "--save-dir", folder, "--seed", str(seed)] + list(extra)
         if clock:
             command += ["--clock", clock]
         self.command, self.sent = command, []
         self.process = subprocess.Popen(
-            command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log, text=True, bufsize=1
+            command,
+            stdin=subprocess.PIPE,
+            stdout=subprocess.PIPE,
+            stderr=self.log,
+            text=True,
+            bufsize=1,
+            preexec_fn=(lambda: limit_files(file_limit)) if file_limit else None,
         )
 
     def send(self, command):
@@ -362,8 +376,9 @@ def garbage(args):
 def files(args):
     failures = []
 
-    def check(name, folder, clock=CLOCK, expect=None):
-        game = Game(args.playtest, folder, 3, clock=clock)
+    def check(name, folder, clock=CLOCK, expect=None, reference=None, **options):
+        game = Game(args.playtest, folder, 3, clock=clock, **options)
+        prefs = (game.send("prefs") or {}).get("prefs", {})
         answer = game.send(f"bot {args.bot}") or {}
         ok = playable(game)
         status, log = game.finish()
@@ -372,37 +387,42 @@ def files(args):
             found.append("the bot stalled")
         if not ok:
             found.append("no playable screen")
-        if expect and not any(expect in line for line in log.splitlines()):
-            found.append(f"no log line that says '{expect}'")
+        lost = reference is not None and differences(reference, prefs)
+        if (expect and reference is None or lost) and not any(expect in line for line in log.splitlines()):
+            found.append(f"no log line that says '{expect}'" + (f", yet it lost {lost[:3]}" if lost else ""))
         failures.extend(f"{name}: {trouble}" for trouble in found)
-        print(f"{name}: {'ok' if not found else 'FAILED'}", flush=True)
+        said = [line for line in log.splitlines() if line.startswith(("warning:", "error:"))]
+        print(f"{name}: {'ok' if not found else 'FAILED'}{' -- ' + said[0] if said else ''}", flush=True)
+
+    def as_nobody(folder):
+        return ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"] if os.getuid() == 0 else []
 
     with tempfile.TemporaryDirectory(prefix="files-") as base:
         game = Game(args.playtest, base, 1)
         game.send("bot 600")
         game.send("pause")
         game.finish("quit")
+        saved = disk_prefs(base)
         source = os.path.join(base, "prefs.sqlite")
         size = os.path.getsize(source)
-        for cut in (0, 100, size // 2, size - 1):
+        for cut in sorted({0, 100, 4096, size // 2, size - 4096, size - 1}):
             with tempfile.TemporaryDirectory(prefix="cut-") as folder:
                 with open(source, "rb") as whole, open(os.path.join(folder, "prefs.sqlite"), "wb") as part:
                     part.write(whole.read(cut))
-                check(f"store cut to {cut} of {size} bytes", folder, expect="prefs.sqlite")
-        with tempfile.TemporaryDirectory(prefix="locked-") as folder:
-            shutil.copy(source, folder)
-            os.chmod(os.path.join(folder, "prefs.sqlite"), stat.S_IRUSR)
-            os.chmod(folder, stat.S_IRUSR | stat.S_IXUSR)
-            if os.access(folder, os.W_OK):
-                print("a locked folder: skipped, since this user can write anywhere")
-            else:
-                check("a folder that cannot be written", folder, expect="cannot")
-            os.chmod(folder, stat.S_IRWXU)
-        with tempfile.TemporaryDirectory(prefix="empty-locked-") as folder:
-            os.chmod(folder, stat.S_IRUSR | stat.S_IXUSR)
-            if not os.access(folder, os.W_OK):
-                check("an empty folder that cannot be written", folder, expect="cannot")
-            os.chmod(folder, stat.S_IRWXU)
+                check(f"store cut to {cut} of {size} bytes", folder, expect="prefs.sqlite", reference=saved)
+        for name, copy in (("a folder that cannot be written", True), ("an empty folder that cannot be written", False)):
+            with tempfile.TemporaryDirectory(prefix="locked-") as folder:
+                if copy:
+                    shutil.copy(source, folder)
+                    os.chmod(os.path.join(folder, "prefs.sqlite"), 0o444)
+                os.chmod(folder, 0o555)
+                os.chmod(os.path.dirname(folder), os.stat(os.path.dirname(folder)).st_mode | 0o001)
+                check(name, folder, expect="cannot", prefix=as_nobody(folder), reference=saved if copy else None)
+                os.chmod(folder, 0o700)
+        for name, limit in (("a full disk", 1), ("a disk that fills up while playing", size + 4096)):
+            with tempfile.TemporaryDirectory(prefix="full-") as folder:
+                shutil.copy(source, folder)
+                check(name, folder, expect="cannot", file_limit=limit, reference=saved)
         for name, clock in (("a year back", "2029-03-01T12:00:00Z"), ("a year ahead", "2031-03-01T12:00:00Z")):
             with tempfile.TemporaryDirectory(prefix="clock-") as folder:
                 shutil.copy(source, folder)
