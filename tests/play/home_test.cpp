@@ -235,27 +235,18 @@ TEST_F(HomeTest, SettingsSetTheVolumesAtOnceAndSlideTheSwitch) {
     EXPECT_NEAR(Singleton::Get<SoundManager>()->MusicVolumeScale(), 0.5f, 0.01f);
 }
 
-TEST_F(HomeTest, TheChapterTrackOpensOnTheWayHomeAfterItsLevelIsFirstPassed) {
+TEST_F(HomeTest, TheChapterTrackOpensAtTheFirstLaunchAfterItsLevel) {
     BootHome(1);
     EXPECT_FALSE(IsShown("Battle/RewardTrack"));
-    EXPECT_EQ(TextOf("TrackLock/Label"), "Beat level 1 to open the chapter track");
+    EXPECT_EQ(TextOf("TrackLock/Label"), "The chapter track opens at level 2");
 
-    const auto win = [this](int level) {
-        Singleton::Get<GameManager>()->StartNewGameNoLoading(level);
-        Singleton::Get<LevelManager>()->CompleteLevel();
-        game->Wait(2);
-        Tap("Win/Home");
-        game->Wait(0.2);
-    };
-    win(0);
+    Singleton::Get<GameManager>()->StartNewGameNoLoading(1);
+    Singleton::Get<LevelManager>()->CompleteLevel();
+    game->Wait(2);
+    Tap("Win/Home");
+    game->Wait(1);
     EXPECT_TRUE(IsShown("Battle/TrackLock"));
     EXPECT_FALSE(IsShown("Battle/RewardTrack"));
-
-    win(1);
-    EXPECT_TRUE(IsShown("Battle/TrackLock"));
-    game->Wait(1);
-    EXPECT_FALSE(IsShown("Battle/TrackLock"));
-    EXPECT_TRUE(IsShown("Battle/RewardTrack"));
 
     Quit();
     Boot();

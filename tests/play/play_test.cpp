@@ -1,6 +1,6 @@
 #include "play/play_test.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "engine/core/check.h"
 #include "engine/core/per_game.h"
@@ -48,6 +48,12 @@ void PlayTest::EditSaves(const std::function<void()>& edit) {
     Check(Prefs::Open(saves.Path()), "the save folder is in use");
     edit();
     Prefs::Commit();
+}
+
+void PlayTest::OpenFeatures(std::initializer_list<std::string_view> keys) {
+    std::vector<std::string> entries;
+    for (const std::string_view key : keys) entries.push_back(fmt::format(R"({{"Key":"{}","Unlocked":true}})", key));
+    Prefs::SetString("FEATURE_UNLOCK_", fmt::format(R"({{"Values":[{}]}})", fmt::join(entries, ",")));
 }
 
 void PlayTest::SkipTutorials() {

@@ -32,6 +32,8 @@ protected:
     /// Saves what `edit` does to `Prefs`, while no game runs.
     void EditSaves(const std::function<void()>& edit);
 
+    /// Saves these home features as open, as their tutorials would: for `EditSaves`.
+    static void OpenFeatures(std::initializer_list<std::string_view> keys);
     /// Marks the first run's tutorials done, for tests of what they would cover. Call it within `EditSaves`.
     static void SkipTutorials();
 
