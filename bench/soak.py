@@ -226,7 +226,11 @@ def tap_buttons(game, rng, taps):
     """Taps reachable buttons at random, as a player who buys, opens and merges; gives the path of the last tap."""
     tapped = None
     for _ in range(taps):
-        buttons = [b for b in (game.send("ui") or {}).get("buttons", []) if b["reachable"] and b["interactable"]]
+        buttons = [
+            b
+            for b in (game.send("ui") or {}).get("buttons", [])
+            if b["reachable"] and b["interactable"] and "Debug" not in b["path"]  # as the monkey, who leaves them be
+        ]
         if not buttons:
             break
         tapped = rng.choice(buttons)["path"]
@@ -247,13 +251,13 @@ def kill_trial(args, trial):
     failures, moments = [], []
     with tempfile.TemporaryDirectory(prefix="kill-") as folder:
         # A few lives in the same folder, each ended by a kill at a random moment. The first life always pauses before
-        # its kill, since until then a start is a first launch; after it, even trials pause before each kill and odd
-        # ones never do.
+        # its kill, out of the boot screen, since until the game is first paused each start is a first launch that
+        # begins the first level afresh; after it, even trials pause before each kill and odd ones never do.
         simulated = 0.0
         for life in range(args.lives):
             game = Game(args.playtest, folder, trial * 100 + life, clock=later(simulated))
-            if life and not playable(game):
-                failures.append(f"life {life}: no playable screen after the restart")
+            if not playable(game):
+                failures.append(f"life {life}: no playable screen" + (" after the restart" if life else ""))
             before = (game.send("prefs") or {}).get("prefs", {})
             if life and (mismatch := differences(last, before)):
                 failures.append(f"life {life}: the restart changed {'; '.join(mismatch[:6])}")
@@ -341,7 +345,10 @@ def garbage_case(args, source, key, kind, value):
             failures.append("no answer to prefs")
         elif reference is not None and (mismatch := differences(reference, prefs, ignore={key})):
             failures.append("other keys changed: " + "; ".join(mismatch[:6]))
-        logged = any(key in line for line in log.splitlines() if line.startswith(("warning:", "error:")))
+        # A saved list names its bad text rather than its key.
+        marks = (key, "garbage[") if kind == "garbage" else (key,)
+        said = [line for line in log.splitlines() if line.startswith(("warning:", "error:"))]
+        logged = any(mark in line for line in said for mark in marks)
     return {"key": key, "kind": kind, "failures": failures, "logged": logged}
 
 
