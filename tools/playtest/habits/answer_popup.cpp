@@ -3,8 +3,8 @@
 
 namespace Playtest::Habits {
 
-// Whatever a player may find open, answered so that the game goes on and nothing is bought: a store's sheet is cancelled
-// and the question whether to quit the run is answered with staying.
+// Whatever a player may find open, answered so that the game goes on and nothing is bought: a store's sheet is
+// cancelled and the question whether to quit the run is answered with staying.
 bool AnswerPopup(Driver& driver) {
     return TapFirstOf(driver, {"Resume/Frame/Content/Accept", "Reward/Continue", "HeroUnlocked/Continue",
                                "FeaturePopup/Continue", "Close", "Restore/Success/Frame/Content/Accept",
