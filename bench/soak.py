@@ -222,18 +222,25 @@ def playable(game):
     return False
 
 
-def tap_buttons(game, rng, taps):
+# What a shopper taps first: the tabs of home, and what buys, opens, upgrades or merges there.
+SHOPPING = ("Tabs/", "Buy", "Single", "Chest", "Video", "Free", "Gift", "Upgrade", "Merge", "Equip", "Claim", "Unlock")
+
+
+def tap_buttons(game, rng, taps, shopping=False):
     """Taps reachable buttons at random, as a player who buys, opens and merges; gives the path of the last tap."""
     tapped = None
     for _ in range(taps):
         buttons = [
-            b
+            b["path"]
             for b in (game.send("ui") or {}).get("buttons", [])
             if b["reachable"] and b["interactable"] and "Debug" not in b["path"]  # as the monkey, who leaves them be
         ]
+        wanted = [path for path in buttons if any(word in path for word in SHOPPING)]
+        if shopping and wanted and rng.random() < 0.8:
+            buttons = wanted
         if not buttons:
             break
-        tapped = rng.choice(buttons)["path"]
+        tapped = rng.choice(buttons)
         game.send(f"tap {tapped}")
         game.send(f"wait {rng.choice((0, 0.02, 0.1, 0.5, 1.5))}")
     return tapped
@@ -243,7 +250,7 @@ def moment(state, tapped):
     """Where the kill fell: in a fight, or right after a tap on a button of the home screens."""
     if state.get("state") not in ("Home", "Boot") and state.get("mode"):
         return f"fight ({state.get('mode')})"
-    return f"after {tapped.rsplit('/', 1)[-1]}" if tapped else str(state.get("state"))
+    return f"after {'/'.join(tapped.rsplit('/', 2)[-2:])}" if tapped else str(state.get("state"))
 
 
 def kill_trial(args, trial):
@@ -263,9 +270,9 @@ def kill_trial(args, trial):
                 failures.append(f"life {life}: the restart changed {'; '.join(mismatch[:6])}")
             tapped = None
             for _ in range(rng.randint(1, 5)):
-                verb = rng.choice(("bot", "bot", "monkey", "taps"))
+                verb = rng.choice(("bot", "taps", "taps") if args.shopping else ("bot", "bot", "monkey", "taps"))
                 if verb == "taps":
-                    tapped = tap_buttons(game, rng, rng.randint(1, 8))
+                    tapped = tap_buttons(game, rng, rng.randint(1, 8) * (3 if args.shopping else 1), args.shopping)
                     continue
                 tapped = None
                 answer = game.send(f"{verb} {rng.uniform(0.05, 1) * (240 if verb == 'bot' else 60):.3f}") or {}
@@ -454,6 +461,7 @@ def main():
     two = modes.add_parser("kills", help="kills at random moments, and what the restart finds")
     two.add_argument("--trials", type=int, default=50)
     two.add_argument("--lives", type=int, default=5, help="kills in the same save folder")
+    two.add_argument("--shopping", action="store_true", help="kill mostly at home, among purchases, chests and merges")
     three = modes.add_parser("garbage", help="every saved key in turn set to a bad value")
     three.add_argument("--bot", type=float, default=90, help="simulated seconds of play on each bad save")
     three.add_argument("--keys", help="only these keys, separated by commas")
