@@ -11,6 +11,7 @@
 #include "game/home/button_menu.h"
 #include "game/run/game_manager.h"
 #include "game/run/level_manager.h"
+#include "game/tutorials/tutorial.h"
 #include "play/play_test.h"
 #include "playtest/habits/habits.h"
 #include "playtest/paths.h"
@@ -33,6 +34,9 @@ protected:
             Prefs::SetInt(LevelManager::LEVEL_UNLOCKED, newest);
             Prefs::SetInt(LevelManager::CURRENT_LEVEL, newest);
             SkipTutorials();
+            // The guides of home's first wins are what open their features on the way home.
+            for (const char* guide : {"TUTORIAL_talents", "TUTORIAL_chapter_and_equipment", "TUTORIAL_hero_upgrade"})
+                Prefs::SetInt(guide, 0);
         });
         Relaunch();
     }
@@ -172,6 +176,8 @@ TEST_F(FeaturesTest, WinningALevelAnnouncesItsFeaturesAndFliesEachToItsButton) {
     EXPECT_THAT(Locked(), testing::ElementsAre("heroes", "collection"));
     EXPECT_TRUE(IsShown("Battle/RewardTrack"));
     EXPECT_FALSE(IsShown("FeaturePopup"));
+    // The guide of that win would go on from here.
+    Find("Tutorials/ChapterAndEquipment").Get<Tutorials::Tutorial>()->Cancel();
     Tap("Tabs/Equipment");
     game->Wait(0.5);
     EXPECT_TRUE(IsShown("Pages/Equipment"));

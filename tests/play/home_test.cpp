@@ -2,6 +2,7 @@
 
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
+#include "engine/platform/display.h"
 #include "engine/prefs/json.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene_object.h"
@@ -112,6 +113,22 @@ TEST_F(HomeTest, OpensOnBattleWithTheNewestLevelAndPlaysIt) {
     Tap("Battle/Play");
     WaitForRun();
     EXPECT_EQ(Command("state")["level"], 7);
+}
+
+TEST_F(HomeTest, AnIdleHomeDrawsFewerFramesUntilTouched) {
+    BootHome(3);
+    const int full = Engine::PerGame<Engine::Display>().targetFrameRate;
+    EXPECT_GE(full, 60);
+    game->Wait(GameManager::SecondsToIdle + 0.5);
+    EXPECT_EQ(Engine::PerGame<Engine::Display>().targetFrameRate, GameManager::IdleFrameRate);
+
+    game->Down({540, 1500});
+    EXPECT_EQ(Engine::PerGame<Engine::Display>().targetFrameRate, full);
+    game->Up();
+    Tap("Battle/Play");
+    WaitForRun();
+    game->Wait(GameManager::SecondsToIdle + 0.5);
+    EXPECT_EQ(Engine::PerGame<Engine::Display>().targetFrameRate, full);
 }
 
 TEST_F(HomeTest, TabsShowOnePageAndLockedOnesTurnTapsAway) {
@@ -288,7 +305,9 @@ TEST_F(HomeTest, TheBotGoesFromHomeThroughAWinAndAFallAndBackThreeTimes) {
         }
         if (event == "game_finished") reported.push_back(report["status"] == Engine::Json(true));
         if (event == "game_finished" && report["status"] == Engine::Json(false)) end = "lost";
-        if (event == "item_transaction") end = report["sub_placement"].AsString().value_or("");
+        // The guide of the third win pays for the hero's first upgrade.
+        if (event == "item_transaction" && report["sub_placement"] != Engine::Json("hero_upgrade"))
+            end = report["sub_placement"].AsString().value_or("");
         if (event == "video_button_shown" && report["reward_type"] == Engine::Json("revive")) end = "revive";
         if (!end.empty() && (ends.empty() || ends.back() != end)) ends.push_back(end);
     }

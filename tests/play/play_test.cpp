@@ -57,7 +57,10 @@ void PlayTest::OpenFeatures(std::initializer_list<std::string_view> keys) {
 }
 
 void PlayTest::SkipTutorials() {
-    for (const char* key : {"TUTORIAL_first_run", "TUTORIAL_item_pick"}) Prefs::SetInt(key, 1);
+    for (const char* key :
+         {"TUTORIAL_first_run", "TUTORIAL_item_pick", "TUTORIAL_talent_gold", "TUTORIAL_first_piece",
+          "TUTORIAL_hero_training", "TUTORIAL_talents", "TUTORIAL_chapter_and_equipment", "TUTORIAL_hero_upgrade"})
+        Prefs::SetInt(key, 1);
 }
 
 void PlayTest::Tap(std::string_view path) {

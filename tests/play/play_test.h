@@ -34,7 +34,7 @@ protected:
 
     /// Saves these home features as open, as their tutorials would: for `EditSaves`.
     static void OpenFeatures(std::initializer_list<std::string_view> keys);
-    /// Marks the first run's tutorials done, for tests of what they would cover. Call it within `EditSaves`.
+    /// Marks every tutorial done, for tests of what they would cover. Call it within `EditSaves`.
     static void SkipTutorials();
 
     /// Taps the object whose path ends so, and fails the test if something else gets the tap.
