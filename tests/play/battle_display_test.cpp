@@ -67,6 +67,15 @@ TEST_F(BattleDisplayTest, PauseListsTheBagByKindAndAsksBeforeGivingUp) {
     EXPECT_FALSE(PerGame<Scene>().Root().Find("Canvas/Screens/Pause/QuitGame")->IsActiveSelf());
 }
 
+TEST_F(BattleDisplayTest, TheBotStaysInTheRunWhenItFindsTheQuitQuestionOpen) {
+    Tap("Gameplay/Pause");
+    game->Wait(0.5);
+    Tap("Sheet/Quit");
+    game->Wait(0.5);
+    Command("bot 3");
+    EXPECT_EQ(GameState(), State::Gameplay);
+}
+
 TEST_F(BattleDisplayTest, ACardReopenedByItsOwnClosingFadesIn) {
     const Ref<MoxItem> item = Singleton::Get<Player>()->Items.at(0);
     Views().OpenItemInfos(item, [&] { Views().OpenItemInfos(item); });

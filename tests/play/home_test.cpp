@@ -318,6 +318,18 @@ TEST_F(HomeTest, TheBotGoesFromHomeThroughAWinAndAFallAndBackThreeTimes) {
     EXPECT_THAT(ends, ElementsAreArray(rounds));
 }
 
+TEST_F(HomeTest, TheBotCancelsAStoreSheetThatItFindsOpen) {
+    BootHome(2);
+    Tap("Tabs/Shop");
+    ASSERT_TRUE(ScrollShopTo("WitchCard/Buy"));
+    Tap("WitchCard/Buy");
+    game->Wait(0.5);
+    ASSERT_TRUE(IsShown("store/Sheet"));
+    Command("bot 2");
+    EXPECT_FALSE(IsShown("store/Sheet"));
+    EXPECT_FALSE(Singleton::Get<HeroSystem>()->IsHeroUnlocked(*PerGame<Catalog>().Get<HeroSO>("heroes/witch")));
+}
+
 TEST_F(HomeTest, TheWitchIsSoldForGoodAndARestoreBringsHerBack) {
     BootHome(2);
     const auto isUnlocked = [] {
@@ -356,8 +368,8 @@ TEST_F(HomeTest, TheWitchIsSoldForGoodAndARestoreBringsHerBack) {
     EXPECT_TRUE(IsShown("Restore/Ongoing"));
     ASSERT_TRUE(WaitUntil([] { return IsShown("Restore/Success"); }, 5));
     EXPECT_TRUE(isUnlocked());
-    if (IsShown("HeroUnlocked")) Tap("HeroUnlocked/Continue");
-    Tap("Restore/Success/Frame/Content/Accept");
+    // The bot answers the popups as a player would, the restore's own last.
+    EXPECT_NE(Command("bot 1")["stopped"], "stalled");
     EXPECT_FALSE(IsShown("Restore/Ongoing"));
     EXPECT_FALSE(IsShown("Restore/Success"));
 
