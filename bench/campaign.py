@@ -52,16 +52,31 @@ def spent(before, after):
 
 
 def pieces(prefs):
-    """The equipment pieces owned, worn or not, as (rarity, level)."""
-    found = []
-    for key, value in prefs.items():
-        if "equipment" not in key.lower() or not isinstance(value, str):
-            continue
-        try:
-            found.append(len(json.loads(value)))
-        except (ValueError, TypeError):
-            continue
-    return sum(found)
+    """How many pieces of equipment of each name and rarity the save holds, worn or not."""
+    counts = {}
+
+    def walk(node):
+        if isinstance(node, dict):
+            data = node.get("Data")
+            if node.get("Id") and isinstance(data, str) and data.startswith("{"):
+                key = (node["Id"], json.loads(data).get("Rarity"))
+                counts[key] = counts.get(key, 0) + 1
+            for value in node.values():
+                walk(value)
+        elif isinstance(node, list):
+            for value in node:
+                walk(value)
+
+    try:
+        walk(json.loads(prefs.get("EQUIPMENTS", "{}")))
+    except ValueError:
+        pass
+    return counts
+
+
+def merged_away(before, after):
+    """Pieces only leave a save when merged into another."""
+    return sum(max(count - after.get(key, 0), 0) for key, count in before.items())
 
 
 def campaign(playtest, data, seed, target, most_runs):
@@ -71,7 +86,7 @@ def campaign(playtest, data, seed, target, most_runs):
         runs, losses, tries, bought, merges = 0, 0, {}, 0, 0
         won_target = False
         ended = None
-        piece_count = None
+        owned = {}
         while runs < most_runs and not won_target:
             answer = game.ask("bot 30")
             if not answer.get("ok"):
@@ -93,13 +108,13 @@ def campaign(playtest, data, seed, target, most_runs):
             else:
                 losses += 1
             ended = dict(state["currencies"])
-            prefs = game.ask("prefs").get("prefs", {})
-            count = prefs.get("MERGES_DONE")
-            if count is not None:
-                merges = count
+            now = pieces(game.ask("prefs").get("prefs", {}))
+            merges += merged_away(owned, now)
+            owned = now
         game.close()
     return {"seed": seed, "won": won_target, "runs": runs, "losses": losses,
-            "most_tries": max(tries.values()) if tries else 0, "bought_after": bought, "merges": merges}
+            "most_tries": max(tries.values()) if tries else 0,
+            "hardest": max(tries, key=tries.get) if tries else None, "bought_after": bought, "merges": merges}
 
 
 def save_with_hero(folder, level, hero):
@@ -145,9 +160,9 @@ def main():
         games = list(pool.map(lambda seed: campaign(args.playtest, args.data, seed, args.target, args.runs),
                               range(1, args.seeds + 1)))
         print(f"campaign to level {args.target}, at most {args.runs} runs")
-        print(f"{'seed':>4} {'won':>4} {'runs':>4} {'losses':>6} {'most tries':>10} {'bought after':>12} {'merges':>6}")
+        print(f"{'seed':>4} {'won':>4} {'runs':>4} {'losses':>6} {'most tries':>10} {'at level':>8} {'bought after':>12} {'merged':>6}")
         for g in games:
-            print(f"{g['seed']:>4} {'yes' if g['won'] else 'no':>4} {g['runs']:>4} {g['losses']:>6} {g['most_tries']:>10} "
+            print(f"{g['seed']:>4} {'yes' if g['won'] else 'no':>4} {g['runs']:>4} {g['losses']:>6} {g['most_tries']:>10} {g['hardest']:>8} "
                   f"{g['bought_after']:>5}/{max(g['runs'] - 1, 0):<6} {g['merges']:>6}")
         fine = sum(g["won"] and g["losses"] >= 5 and g["most_tries"] <= 10 for g in games)
         print(f"won within {args.runs} runs, 5+ losses, no level over 10 tries: {fine}/{len(games)}\n")

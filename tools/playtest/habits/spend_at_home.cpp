@@ -31,6 +31,9 @@ constexpr std::array<std::string_view, 4> Pages = {"Talents", "Heroes", "Equipme
 /// More moves than this on one page mean that something does not take: the bot then goes on to the next page.
 constexpr int MostMovesOnAPage = 40;
 
+/// Cards picked on the merge screen, in its order, before giving up on a merge.
+constexpr int MostMergePicks = 4;
+
 /// What the bot has done at home since it came back from a run.
 struct Errand {
     size_t page = 0;
@@ -41,6 +44,8 @@ struct Errand {
     bool justBought = false;
     /// Why the equipment popup is open: to wear the piece, or else to upgrade it.
     bool toWear = false;
+    bool mergeSeen = false;
+    int mergePicks = 0;
 };
 
 bool IsShown(std::string_view path) { return !FindAll(path).empty(); }
@@ -93,6 +98,25 @@ bool Beats(const Equipment& piece, const EquipmentSlot& slot) {
     return piece.Level > worn.Level;
 }
 
+/// Merges all it can at once, or else picks the first card of the grid until a merge lights up, and then closes the screen.
+bool Merge(Driver& driver, Errand& errand) {
+    if (TapFirstOf(driver, {"MergedPopup/Continue", "MergesPopup/Continue", "MergeScreen/Head/MergeAll", "MergeScreen/Head/Merge"})) {
+        return true;
+    }
+    const std::vector<Target> targets = Targets();
+    std::vector<const Target*> cards;
+    for (const Target& target : targets) {
+        if (target.path.find("MergeScreen/Grid/Content/card") != std::string::npos) cards.push_back(&target);
+    }
+    // A picked card leaves the grid for the head of the screen.
+    if (!cards.empty() && errand.mergePicks < MostMergePicks) {
+        ++errand.mergePicks;
+        driver.Tap(cards.front()->centre);
+        return true;
+    }
+    return TapFirstOf(driver, {"MergeScreen/Close"});
+}
+
 bool AnswerEquipmentPopup(Driver& driver, const Errand& errand) {
     if (errand.toWear && TapFirstOf(driver, {"Actions/Equip", "Actions/Swap"})) return true;
     if (!errand.toWear && TapFirstOf(driver, {"Actions/Upgrade"})) return true;
@@ -102,9 +126,6 @@ bool AnswerEquipmentPopup(Driver& driver, const Errand& errand) {
 /// Wears the best pieces, upgrades those worn, and merges what can be merged.
 bool Equipment(Driver& driver, Errand& errand) {
     if (IsShown("Popups/Equipment/Frame")) return AnswerEquipmentPopup(driver, errand);
-    if (IsShown("EquipmentMenu/MergeScreen")) {
-        return TapFirstOf(driver, {"MergeScreen/Head/MergeAll", "MergeScreen/Close"});
-    }
     const Ref<EquipmentProfile> profile = EquipmentManager::Profile();
     if (!profile) return false;
     for (const Target& target : Targets()) {
@@ -119,8 +140,9 @@ bool Equipment(Driver& driver, Errand& errand) {
         driver.Tap(target.centre);
         return true;
     }
-    const std::vector<SceneObject*> badge = FindAll("EquipmentMenu/Merge/Badge");
-    return !badge.empty() && badge.front()->IsActive() && TapFirstOf(driver, {"EquipmentMenu/Merge"});
+    if (errand.mergeSeen) return false;
+    errand.mergeSeen = true;
+    return TapFirstOf(driver, {"EquipmentMenu/Merge"});
 }
 
 /// Opens what is free, and buys chests with gems unless it saves them for a hero.
@@ -147,10 +169,12 @@ bool SpendAtHome(Driver& driver) {
         return false;
     }
     // Another popup is answered by the habits after this one; those of equipment are this one's.
-    const bool mine = IsShown("Popups/Equipment/Frame") || IsShown("EquipmentMenu/MergeScreen");
+    const bool mine = IsShown("Popups/Equipment/Frame") || IsShown("Pages/Equipment/MergeScreen");
     const std::vector<Target> targets = Targets();
     const bool free = std::ranges::any_of(targets, [](const Target& t) { return t.path.find("Bar/Tabs/") != std::string::npos; });
     if (!mine && !free) return false;
+    // Wherever the errand stands, the merge screen merges all it can and closes.
+    if (IsShown("Pages/Equipment/MergeScreen")) return Merge(driver, errand);
     while (errand.page < Pages.size()) {
         const std::string_view page = Pages[errand.page];
         if (!IsShown(fmt::format("Home/Pages/{}", page))) {
