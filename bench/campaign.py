@@ -5,8 +5,9 @@
     bench/campaign.py --only campaign --seeds 3
 
 - campaign: from an empty save, per seed, the runs the bot needs to win level 14 (it gives up after --runs), the runs
-  it lost on the way, the most tries any one level took, how many of its runs it followed with a purchase at home, and
-  the merges it made. Between runs the bot spends its earnings as a fair player would; it never pays or watches videos.
+  it lost on the way, the most tries any one level took and which level that was, how many of its runs it followed with
+  a purchase at home ("bought after"), and how many pieces of equipment it merged into others. Between runs the bot
+  spends its earnings as a fair player would; it never pays or watches videos.
 - first tries: levels 0, 1 and 2 at the first try, and level 10 with no upgrades (see balance.py).
 - aim: the same levels played by the bot that drops the claw anywhere over the tank ("aimless").
 - heroes: each hero on levels 0-2 with no upgrades, to show that every one can win.

@@ -50,10 +50,9 @@ struct Errand {
 
 bool IsShown(std::string_view path) { return !FindAll(path).empty(); }
 
-bool Next(Errand& errand) {
+void Next(Errand& errand) {
     ++errand.page;
     errand.moves = 0;
-    return false;
 }
 
 bool Talents(Driver& driver) { return TapFirstOf(driver, {"Root/Buy"}); }
@@ -98,9 +97,11 @@ bool Beats(const Equipment& piece, const EquipmentSlot& slot) {
     return piece.Level > worn.Level;
 }
 
-/// Merges all it can at once, or else picks the first card of the grid until a merge lights up, and then closes the screen.
+/// Merges all it can at once, or else picks the first card of the grid until a merge lights up, and then closes the
+/// screen.
 bool Merge(Driver& driver, Errand& errand) {
-    if (TapFirstOf(driver, {"MergedPopup/Continue", "MergesPopup/Continue", "MergeScreen/Head/MergeAll", "MergeScreen/Head/Merge"})) {
+    if (TapFirstOf(driver, {"MergedPopup/Continue", "MergesPopup/Continue", "MergeScreen/Head/MergeAll",
+                            "MergeScreen/Head/Merge"})) {
         return true;
     }
     const std::vector<Target> targets = Targets();
@@ -170,8 +171,8 @@ bool SpendAtHome(Driver& driver) {
     }
     // Another popup is answered by the habits after this one; those of equipment are this one's.
     const bool mine = IsShown("Popups/Equipment/Frame") || IsShown("Pages/Equipment/MergeScreen");
-    const std::vector<Target> targets = Targets();
-    const bool free = std::ranges::any_of(targets, [](const Target& t) { return t.path.find("Bar/Tabs/") != std::string::npos; });
+    const bool free = std::ranges::any_of(
+        Targets(), [](const Target& target) { return target.path.find("Bar/Tabs/") != std::string::npos; });
     if (!mine && !free) return false;
     // Wherever the errand stands, the merge screen merges all it can and closes.
     if (IsShown("Pages/Equipment/MergeScreen")) return Merge(driver, errand);
