@@ -24,6 +24,7 @@ void RegisterTalents(Types& types);
 void RegisterCollection(Types& types);
 void RegisterHome(Types& types);
 void RegisterDebug(Types& types);
+void RegisterFeatures(Types& types);
 void RegisterTutorials(Types& types);
 
 void RegisterGame(Types& types) {
@@ -46,6 +47,7 @@ void RegisterGame(Types& types) {
     RegisterCollection(types);
     RegisterHome(types);
     RegisterDebug(types);
+    RegisterFeatures(types);
     RegisterTutorials(types);
 }
 

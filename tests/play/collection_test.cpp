@@ -32,6 +32,7 @@ protected:
             Prefs::SetBool("IS_MOXA_FIRST_LAUNCH", false);
             Prefs::SetInt("LEVEL_UNLOCKED", levelUnlocked);
             Prefs::SetInt("CURRENT_LEVEL", 0);
+            OpenFeatures({"collection"});
         });
         Boot();
         game->Wait(1);

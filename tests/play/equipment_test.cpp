@@ -43,7 +43,10 @@ const EquipmentSlot& SlotOf(const std::string& type) {
 class EquipmentPlayTest : public PlayTest {
 protected:
     void Launch() {
-        EditSaves([] { Prefs::SetBool("IS_MOXA_FIRST_LAUNCH", false); });
+        EditSaves([] {
+            Prefs::SetBool("IS_MOXA_FIRST_LAUNCH", false);
+            OpenFeatures({"equipment"});
+        });
         Boot();
         game->Wait(1);
         ASSERT_EQ(Command("state")["state"], "Home");

@@ -35,6 +35,7 @@ protected:
         EditSaves([&] {
             Prefs::SetBool("IS_MOXA_FIRST_LAUNCH", false);
             SkipTutorials();
+            OpenFeatures({"heroes"});
             saves();
         });
         Boot();
@@ -68,10 +69,10 @@ protected:
 
 TEST_F(HeroesTest, AHeroBoughtUpgradedAndPutInUseSurvivesAKillAndFights) {
     BootAtHome();
-    EXPECT_FALSE(IsShown("Tabs/Heroes/Badge"));
+    EXPECT_FALSE(IsShown("Tabs/Heroes/Alerts/Badge"));
     SetPurse("gems", 500);
     SetPurse("fragments", 25);
-    EXPECT_TRUE(IsShown("Tabs/Heroes/Badge"));
+    EXPECT_TRUE(IsShown("Tabs/Heroes/Alerts/Badge"));
     OpenHeroes();
     EXPECT_EQ(TextOf("Pages/Heroes/Count"), "Heroes 1/5");
 

@@ -235,27 +235,18 @@ TEST_F(HomeTest, SettingsSetTheVolumesAtOnceAndSlideTheSwitch) {
     EXPECT_NEAR(Singleton::Get<SoundManager>()->MusicVolumeScale(), 0.5f, 0.01f);
 }
 
-TEST_F(HomeTest, TheChapterTrackOpensOnTheWayHomeAfterItsLevelIsFirstPassed) {
+TEST_F(HomeTest, TheChapterTrackOpensAtTheFirstLaunchAfterItsLevel) {
     BootHome(1);
     EXPECT_FALSE(IsShown("Battle/RewardTrack"));
-    EXPECT_EQ(TextOf("TrackLock/Label"), "Beat level 1 to open the chapter track");
+    EXPECT_EQ(TextOf("TrackLock/Label"), "The chapter track opens at level 2");
 
-    const auto win = [this](int level) {
-        Singleton::Get<GameManager>()->StartNewGameNoLoading(level);
-        Singleton::Get<LevelManager>()->CompleteLevel();
-        game->Wait(2);
-        Tap("Win/Home");
-        game->Wait(0.2);
-    };
-    win(0);
+    Singleton::Get<GameManager>()->StartNewGameNoLoading(1);
+    Singleton::Get<LevelManager>()->CompleteLevel();
+    game->Wait(2);
+    Tap("Win/Home");
+    game->Wait(1);
     EXPECT_TRUE(IsShown("Battle/TrackLock"));
     EXPECT_FALSE(IsShown("Battle/RewardTrack"));
-
-    win(1);
-    EXPECT_TRUE(IsShown("Battle/TrackLock"));
-    game->Wait(1);
-    EXPECT_FALSE(IsShown("Battle/TrackLock"));
-    EXPECT_TRUE(IsShown("Battle/RewardTrack"));
 
     Quit();
     Boot();
@@ -297,7 +288,9 @@ TEST_F(HomeTest, TheBotGoesFromHomeThroughAWinAndAFallAndBackThreeTimes) {
         }
         if (event == "game_finished") reported.push_back(report["status"] == Engine::Json(true));
         if (event == "game_finished" && report["status"] == Engine::Json(false)) end = "lost";
-        if (event == "item_transaction") end = report["sub_placement"].AsString().value_or("");
+        // The guide of the third win pays for the hero's first upgrade.
+        if (event == "item_transaction" && report["sub_placement"] != Engine::Json("hero_upgrade"))
+            end = report["sub_placement"].AsString().value_or("");
         if (event == "video_button_shown" && report["reward_type"] == Engine::Json("revive")) end = "revive";
         if (!end.empty() && (ends.empty() || ends.back() != end)) ends.push_back(end);
     }

@@ -1,6 +1,6 @@
 #include "play/play_test.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "engine/core/check.h"
 #include "engine/core/per_game.h"
@@ -50,8 +50,17 @@ void PlayTest::EditSaves(const std::function<void()>& edit) {
     Prefs::Commit();
 }
 
+void PlayTest::OpenFeatures(std::initializer_list<std::string_view> keys) {
+    std::vector<std::string> entries;
+    for (const std::string_view key : keys) entries.push_back(fmt::format(R"({{"Key":"{}","Unlocked":true}})", key));
+    Prefs::SetString("FEATURE_UNLOCK_", fmt::format(R"({{"Values":[{}]}})", fmt::join(entries, ",")));
+}
+
 void PlayTest::SkipTutorials() {
-    for (const char* key : {"TUTORIAL_first_run", "TUTORIAL_item_pick"}) Prefs::SetInt(key, 1);
+    for (const char* key :
+         {"TUTORIAL_first_run", "TUTORIAL_item_pick", "TUTORIAL_talent_gold", "TUTORIAL_first_piece",
+          "TUTORIAL_hero_training", "TUTORIAL_talents", "TUTORIAL_chapter_and_equipment", "TUTORIAL_hero_upgrade"})
+        Prefs::SetInt(key, 1);
 }
 
 void PlayTest::Tap(std::string_view path) {

@@ -32,7 +32,9 @@ protected:
     /// Saves what `edit` does to `Prefs`, while no game runs.
     void EditSaves(const std::function<void()>& edit);
 
-    /// Marks the first run's tutorials done, for tests of what they would cover. Call it within `EditSaves`.
+    /// Saves these home features as open, as their tutorials would: for `EditSaves`.
+    static void OpenFeatures(std::initializer_list<std::string_view> keys);
+    /// Marks every tutorial done, for tests of what they would cover. Call it within `EditSaves`.
     static void SkipTutorials();
 
     /// Taps the object whose path ends so, and fails the test if something else gets the tap.

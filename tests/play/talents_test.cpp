@@ -27,6 +27,7 @@ protected:
         EditSaves([level] {
             Prefs::SetBool("IS_MOXA_FIRST_LAUNCH", false);
             if (level) Prefs::SetInt(SaveKey, level);
+            OpenFeatures({"talents"});
         });
         Boot();
         game->Wait(1);
@@ -71,11 +72,11 @@ protected:
 
 TEST_F(TalentsTest, TalentsBoughtOnThePageSurviveAKillAndStrengthenTheNextHero) {
     BootHome();
-    EXPECT_FALSE(IsShown("Tabs/Talents/Badge"));
+    EXPECT_FALSE(IsShown("Tabs/Talents/Alerts/Badge"));
     Gold().Add(1000 - Gold().Amount());
-    EXPECT_TRUE(IsShown("Tabs/Talents/Badge"));
+    EXPECT_TRUE(IsShown("Tabs/Talents/Alerts/Badge"));
     ShowPage();
-    EXPECT_FALSE(IsShown("Tabs/Talents/Badge"));
+    EXPECT_FALSE(IsShown("Tabs/Talents/Alerts/Badge"));
     EXPECT_THAT(Looks(3), testing::ElementsAre("buy", "", ""));
     EXPECT_EQ(Fill(), 0);
 

@@ -1,5 +1,6 @@
 #include "engine/data/types.h"
 #include "game/tutorials/actions_in_game.h"
+#include "game/tutorials/guided_steps.h"
 #include "game/tutorials/launchers.h"
 #include "game/tutorials/tutorial.h"
 #include "game/tutorials/tutorial_actions.h"
@@ -43,6 +44,17 @@ void RegisterGameSteps(Types& types) {
     types.Add<WaitForWaveCompletion>();
 }
 
+void RegisterGuidedSteps(Types& types) {
+    using namespace Tutorials;
+    types.Add<ForceTalentUpgrade>();
+    types.Add<ForceEquip>();
+    types.Add<ForceUpgradeHero>();
+    types.Add<WaitForPopupClose>();
+    types.Add<ForceClaimChapterReward>();
+    types.Add<ScrollTo>();
+    types.Add<SetPosition>();
+}
+
 }  // namespace
 
 void RegisterTutorials(Types& types) {
@@ -55,6 +67,7 @@ void RegisterTutorials(Types& types) {
     types.Add<Tutorials::OnStateAndWave>();
     RegisterGenericSteps(types);
     RegisterGameSteps(types);
+    RegisterGuidedSteps(types);
 }
 
 }  // namespace Korvane

@@ -63,6 +63,9 @@ public:
     /// The text box's object.
     SceneObject& TextBox() const;
 
+    /// Whether the blocker is up, so that touches reach only what is lifted.
+    bool IsBlocking() const { return _raycastBlocker->IsActive(); }
+
     /// The objects lifted now, for the tests.
     std::vector<Ref<SceneObject>> Lifted() const;
 

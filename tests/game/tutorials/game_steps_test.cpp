@@ -11,22 +11,15 @@
 #include "game/run/wave_manager.h"
 #include "game/tutorials/tutorial.h"
 #include "support/scene_test.h"
+#include "support/tutorial_probes.h"
 
 namespace Korvane::Tutorials {
 namespace {
 
 using State = GameStateMachine::State;
 
-int& Marks() { return PerGame<int>(); }
-
-/// Counts its launches.
-struct Mark final : IAction {
-    Routine Launch() override {
-        ++Marks();
-        co_return;
-    }
-    void Clear() override {}
-};
+using Probes::Mark;
+using Probes::Marks;
 
 /// The game's own scene, its tutorials done, beside tutorials of the test's that may run again.
 class GameStepsTest : public SceneTest {
@@ -34,7 +27,7 @@ protected:
     GameStepsTest() {
         Register<Mark>();
         Prefs::SetBool(GameManager::IS_FIRST_LAUNCH, false);
-        for (const char* key : {"TUTORIAL_first_run", "TUTORIAL_item_pick"}) Prefs::SetInt(key, 1);
+        Probes::SkipGameTutorials();
         RemoteConfigLoader::FetchRecords();
         PerGame<Scene>().Load("game");
         Frames();

@@ -4,7 +4,8 @@
 namespace Playtest::Habits {
 
 bool AnswerPopup(Driver& driver) {
-    return TapFirstOf(driver, {"Resume/Frame/Content/Accept", "Reward/Continue", "HeroUnlocked/Continue", "Close"});
+    return TapFirstOf(driver, {"Resume/Frame/Content/Accept", "Reward/Continue", "HeroUnlocked/Continue",
+                               "FeaturePopup/Continue", "Close"});
 }
 
 }  // namespace Playtest::Habits

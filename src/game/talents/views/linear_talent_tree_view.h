@@ -37,6 +37,9 @@ public:
     /// The row that shows a step, among those shown; none when it has no row now.
     Ref<TalentView> GetStepByIndex(int index) const;
 
+    /// Gives a row the look of a state, whatever its step's state is.
+    void SetNodeState(TalentView& view, TalentView::State_e state) const { SetState(view, state); }
+
     /// Centres a step, over `time` seconds, or at once when it is 0.
     void SnapTo(int index, float time);
 
