@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <ctime>
-
 #include "engine/core/per_game.h"
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
@@ -32,9 +30,7 @@ Vec2 StartOf(int item) { return {-3.3f + item % 7 * 1.1f, 4 + item / 7 * 1.1f}; 
 /// Processor time, which other work on the machine disturbs least.
 double MicrosecondsOfAStep(const std::function<void()>& step) {
     for (int i = 0; i < WarmUpSteps; ++i) step();
-    const std::clock_t start = std::clock();
-    for (int i = 0; i < MeasuredSteps; ++i) step();
-    return 1e6 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / MeasuredSteps;
+    return MicrosecondsEach(MeasuredSteps, [&](int) { step(); });
 }
 
 /// Every item listens to its collisions, as one that clinks does.

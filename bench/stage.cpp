@@ -2,12 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <ctime>
+
 #include "app/register_types.h"
 #include "engine/core/check.h"
 #include "engine/core/per_game.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "engine/core/time.h"
 #include "engine/data/catalog.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/folders.h"
 
 using namespace Engine;
@@ -51,10 +56,61 @@ void Stage::Frames(int count, const std::function<void()>& draw) {
     for (int i = 0; i < count; ++i) _runtime.Frame(1.0 / 60, draw);
 }
 
+double MicrosecondsEach(int times, const std::function<void(int)>& run) {
+    const std::clock_t start = std::clock();
+    for (int i = 0; i < times; ++i) run(i);
+    return 1e6 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / times;
+}
+
 std::vector<std::string> ItemSprites() {
     std::vector<std::string> names;
     for (const auto& file : std::filesystem::directory_iterator(PerGame<Folders>().art / "items"))
         names.push_back("items/" + file.path().stem().string());
     std::ranges::sort(names);
     return names;
+}
+
+BareCopy::BareCopy(b2World& game) : _world(game.GetGravity()) {
+    for (b2Body* body = game.GetBodyList(); body; body = body->GetNext()) {
+        b2BodyDef definition;
+        definition.type = body->GetType();
+        definition.position = body->GetPosition();
+        definition.angle = body->GetAngle();
+        definition.linearVelocity = body->GetLinearVelocity();
+        definition.angularVelocity = body->GetAngularVelocity();
+        definition.linearDamping = body->GetLinearDamping();
+        definition.angularDamping = body->GetAngularDamping();
+        definition.allowSleep = body->IsSleepingAllowed();
+        definition.awake = body->IsAwake();
+        definition.fixedRotation = body->IsFixedRotation();
+        definition.bullet = body->IsBullet();
+        definition.enabled = body->IsEnabled();
+        definition.gravityScale = body->GetGravityScale();
+        b2Body& copy = *_world.CreateBody(&definition);
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            b2FixtureDef shape;
+            shape.shape = fixture->GetShape();
+            shape.density = fixture->GetDensity();
+            shape.friction = fixture->GetFriction();
+            shape.restitution = fixture->GetRestitution();
+            shape.isSensor = fixture->IsSensor();
+            shape.filter = fixture->GetFilterData();
+            copy.CreateFixture(&shape);
+        }
+        b2MassData mass;
+        body->GetMassData(&mass);
+        if (body->GetType() == b2_dynamicBody) copy.SetMassData(&mass);
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+            _copies[&OwnerOf(*fixture)] = &copy;
+    }
+}
+
+b2Body* BareCopy::Of(const Collider& collider) const {
+    const auto found = _copies.find(&collider);
+    return found == _copies.end() ? nullptr : found->second;
+}
+
+void BareCopy::Step() {
+    const PhysicsSettings& settings = PerGame<PhysicsSettings>();
+    _world.Step(Time::FixedDelta, settings.velocityIterations, settings.positionIterations);
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <box2d/box2d.h>
+
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,5 +31,28 @@ private:
     Engine::Runtime _runtime;
 };
 
+/// Processor microseconds of each of `times` calls of `run`, which is handed the call's number.
+double MicrosecondsEach(int times, const std::function<void(int)>& run);
+
 /// The names of all the items' sprites, sorted.
 std::vector<std::string> ItemSprites();
+
+namespace Engine {
+class Collider;
+}
+
+/// Box2D alone, with a copy of every body, fixture and mass of the game's world as it stands.
+class BareCopy {
+public:
+    explicit BareCopy(b2World& game);
+
+    /// The copy of the body that holds `collider`, if any.
+    b2Body* Of(const Engine::Collider& collider) const;
+
+    /// A step of Box2D, with the game's settings.
+    void Step();
+
+private:
+    b2World _world;
+    std::map<const Engine::Collider*, b2Body*> _copies;
+};

@@ -78,6 +78,9 @@ TEST_F(CatalogPlayTest, EveryItemDoesWhatItsTextSays) {
     CurrencySO& gold = *PerGame<Catalog>().Get<CurrencySO>("currencies/gold");
     const std::vector<std::string> all = Files("items/");
     ASSERT_GE(all.size(), 16u);
+    // The battle's own drop must be over before the tank is counted.
+    ASSERT_TRUE(WaitUntil([&] { return items.ItemsToSpawn().empty(); }, 10));
+    game->Wait(1);
     for (const std::string& name : all) {
         const Ref<MoxItem> prefab = PerGame<Catalog>().Get<MoxItem>(name);
         Renew(hero, 50);
@@ -87,12 +90,18 @@ TEST_F(CatalogPlayTest, EveryItemDoesWhatItsTextSays) {
         const Reading foeBefore = Read(*foe);
         const double goldBefore = gold.Amount();
         const Ref<MoxItem> item = items.Spawn(hero, prefab);
+        const std::vector<Ref<MoxItem>> tankBefore = items.ItemsInTank().Values();
         const std::vector<float> promised = NumbersIn(item->GetDescription(hero.Get()));
         items.PlayItem(hero, item);
         ASSERT_TRUE(WaitUntil([&] { return !items.IsItemPlaying(); }, 10)) << prefab->Name;
         game->Wait(1);
 
-        const float done = Change(heroBefore, Read(*hero)) + Change(foeBefore, Read(*foe));
+        // What an item drops into the tank counts as much as what it does to the fighters.
+        const auto dropped = std::ranges::count_if(items.ItemsInTank().Values(), [&](const Ref<MoxItem>& other) {
+            return other->Prefab && !Contains(tankBefore, other);
+        });
+        const float done =
+            Change(heroBefore, Read(*hero)) + Change(foeBefore, Read(*foe)) + static_cast<float>(dropped);
         if (promised.empty()) {
             EXPECT_GT(done + static_cast<float>(gold.Amount() - goldBefore), 0) << prefab->Name << " does something";
         } else {

@@ -2,6 +2,7 @@
 
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
+#include "engine/platform/display.h"
 #include "engine/prefs/json.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene_object.h"
@@ -112,6 +113,22 @@ TEST_F(HomeTest, OpensOnBattleWithTheNewestLevelAndPlaysIt) {
     Tap("Battle/Play");
     WaitForRun();
     EXPECT_EQ(Command("state")["level"], 7);
+}
+
+TEST_F(HomeTest, AnIdleHomeDrawsFewerFramesUntilTouched) {
+    BootHome(3);
+    const int full = Engine::PerGame<Engine::Display>().targetFrameRate;
+    EXPECT_GE(full, 60);
+    game->Wait(GameManager::SecondsToIdle + 0.5);
+    EXPECT_EQ(Engine::PerGame<Engine::Display>().targetFrameRate, GameManager::IdleFrameRate);
+
+    game->Down({540, 1500});
+    EXPECT_EQ(Engine::PerGame<Engine::Display>().targetFrameRate, full);
+    game->Up();
+    Tap("Battle/Play");
+    WaitForRun();
+    game->Wait(GameManager::SecondsToIdle + 0.5);
+    EXPECT_EQ(Engine::PerGame<Engine::Display>().targetFrameRate, full);
 }
 
 TEST_F(HomeTest, TabsShowOnePageAndLockedOnesTurnTapsAway) {

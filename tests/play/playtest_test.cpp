@@ -39,7 +39,7 @@ TEST_F(PlaytestTest, ReportsFromTheTopLeftAndTapsWhatIsOnTop) {
     StartIn(Screen);
     EXPECT_EQ(
         Answer("ui"),
-        R"({"ok":true,"labels":[{"path":"Canvas/Open/Text","text":"Go","rect":[100,200,300,120],"clipped":false}],)"
+        R"({"ok":true,"labels":[{"path":"Canvas/Open/Text","text":"Go","rect":[100,200,300,120],"clipped":false,"size":40}],)"
         R"("buttons":[{"path":"Canvas/Open","text":"Go","rect":[100,200,300,120],"interactable":true,)"
         R"("reachable":true}]})");
     EXPECT_EQ(Answer("tap 250 1660"), R"({"ok":true,"hit":null})");

@@ -47,7 +47,7 @@ void Driver::Frame() {
     if (_game.IsPaused()) {
         Time::SimulateUtc(Time::UtcNow() + std::chrono::round<TimeSpan>(FrameTime));
     } else {
-        _game.Frame(FrameTime.count());
+        _game.Frame(FrameTime.count(), _draw);
     }
 }
 

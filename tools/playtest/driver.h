@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ public:
     void Frame();
     void Wait(double seconds);
 
+    /// Has every frame drawn by `draw`, as the window does; by default nothing is drawn.
+    void SetDraw(std::function<void()> draw) { _draw = std::move(draw); }
+
     /// The seconds that it has run or waited so far.
     double Elapsed() const { return static_cast<double>(_frames) / FramesPerSecond; }
 
@@ -70,6 +74,7 @@ private:
     int _shotWidth;
     int _shotHeight;
     int64_t _frames = 0;
+    std::function<void()> _draw;
 };
 
 }  // namespace Playtest

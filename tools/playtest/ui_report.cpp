@@ -22,7 +22,9 @@ Json Entry(const SceneObject& object, const std::string& text, const Rect& rect)
 Json UiReport() {
     Json labels = Json::Array();
     for (const Interface::VisibleLabel& label : Interface::VisibleLabels()) {
-        labels.Add(Entry(*label.object, label.text, label.rect).Set("clipped", label.isClipped));
+        labels.Add(Entry(*label.object, label.text, label.rect)
+                       .Set("clipped", label.isClipped)
+                       .Set("size", RoundToInt(label.size)));
     }
     Json buttons = Json::Array();
     for (const Interface::VisibleControl& button : Interface::VisibleControls()) {

@@ -14,10 +14,15 @@ constexpr int Padding = 1;
 /// The white spot takes the first pixels of a page's first row.
 constexpr int WhiteSize = 2;
 
-constexpr int SharedPageSize = 2048;
+/// Big enough for the sprites and glyphs of every screen, warmed up ahead, so that a frame rarely changes page: each
+/// change is a draw call.
+constexpr int SharedPageSize = 4096;
 
 /// A bigger image would crowd out many small ones, and gets a page to itself, which can be dropped alone.
-constexpr int LargestSharedImage = SharedPageSize * SharedPageSize / 32;
+constexpr int LargestSharedImage = 512 * 256;
+
+/// The budget counts in blocks of this many pixels.
+constexpr std::size_t BudgetBlock = 2048 * 2048;
 
 /// Shelf heights are rounded up to this, so that images of nearly one height share them.
 constexpr int ShelfStep = 8;
@@ -100,9 +105,9 @@ std::size_t Atlas::PixelCount() const {
 }
 
 std::size_t Atlas::Budget() const {
-    // Images grow with the square of the scale.
-    const float pages = std::max(3.0f, 8 * _scale * _scale);
-    return static_cast<std::size_t>(pages) * SharedPageSize * SharedPageSize;
+    // Images grow with the square of the scale. The least is a shared page and a few images of their own.
+    const float blocks = std::max(5.0f, 8 * _scale * _scale);
+    return static_cast<std::size_t>(blocks) * BudgetBlock;
 }
 
 AtlasPage& Atlas::AddPage(int width, int height) {

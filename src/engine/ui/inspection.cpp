@@ -73,7 +73,9 @@ std::vector<VisibleLabel> LabelsAmong(const std::vector<Appearance>& appearances
     for (const Appearance& appearance : appearances) {
         const Ref<Label> label = appearance.object->Get<Label>();
         if (!Shows(appearance, label) || label->color.a < FaintestVisible || label->PlainText().empty()) continue;
-        labels.push_back({appearance.object, label->PlainText(), appearance.Bounds(), label->IsClipped()});
+        const float scale = (appearance.view * appearance.object->LocalToWorld()).yAxis.Length();
+        labels.push_back({appearance.object, label->PlainText(), appearance.Bounds(), label->IsClipped(),
+                          label->ShownSize() * scale});
     }
     return labels;
 }

@@ -21,6 +21,8 @@ struct VisibleLabel {
     Rect rect;
     /// The text does not fit its rectangle.
     bool isClipped = false;
+    /// The height of its smallest letters' em on the canvas, scales included.
+    float size = 0;
 };
 
 struct VisibleControl {

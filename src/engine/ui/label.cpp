@@ -1,5 +1,7 @@
 #include "engine/ui/label.h"
 
+#include <algorithm>
+
 #include "engine/core/per_game.h"
 #include "engine/data/fields.h"
 #include "engine/render/painter.h"
@@ -111,6 +113,14 @@ TextStyle Label::Style() const {
 const RichText& Label::Parsed() const {
     if (!_parsed) _parsed = _readsTags ? RichText::Parse(Text(), _uppercase) : RichText::Verbatim(Text());
     return *_parsed;
+}
+
+float Label::ShownSize() const {
+    const std::vector<TextLayout::Placed>& placed = Arranged().placed;
+    if (placed.empty()) return _style.size;
+    float least = placed.front().size;
+    for (const TextLayout::Placed& symbol : placed) least = std::min(least, symbol.size);
+    return least;
 }
 
 const TextLayout& Label::Arranged() const {

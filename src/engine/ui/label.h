@@ -38,6 +38,8 @@ public:
     bool IsClipped() const { return !Arranged().fits; }
 
     float FontSize() const { return _style.size; }
+    /// The least size at which any of its letters is drawn, after shrinking to fit and `<size>` tags.
+    float ShownSize() const;
     void SetFontSize(float size);
 
     /// Makes it take the largest size from `min` to `max` that fits, whatever its font size. Zeros turn that off.

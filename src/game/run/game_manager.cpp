@@ -6,6 +6,7 @@
 #include "engine/core/per_game.h"
 #include "engine/core/time.h"
 #include "engine/platform/display.h"
+#include "engine/platform/input.h"
 #include "engine/prefs/prefs.h"
 #include "framework/tools/singleton.h"
 #include "game/economy/currency_manager.h"
@@ -24,10 +25,12 @@ using State = GameStateMachine::State;
 GameStateMachine& States() { return *Singleton::Get<GameStateMachine>(); }
 LevelManager& Levels() { return *Singleton::Get<LevelManager>(); }
 
+int FullFrameRate() { return std::max(60, static_cast<int>(std::nearbyint(PerGame<Display>().refreshRate))); }
+
 void SetUpDisplay() {
     Display& display = PerGame<Display>();
     display.verticalSync = false;
-    display.targetFrameRate = std::max(60, static_cast<int>(std::nearbyint(display.refreshRate)));
+    display.targetFrameRate = FullFrameRate();
     display.screenMaySleep = false;
 }
 
@@ -52,6 +55,12 @@ void GameManager::OnStart() {
 
 void GameManager::OnApplicationPause(bool paused) {
     if (paused) SetIsFirstLaunch(false);
+}
+
+void GameManager::OnUpdate() {
+    const bool isTouched = !Input::Events().empty() || Input::IsPointerDown();
+    _idleSeconds = isTouched || States().CurrentState() != State::Home ? 0 : _idleSeconds + Time::RealDelta();
+    PerGame<Display>().targetFrameRate = _idleSeconds >= SecondsToIdle ? IdleFrameRate : FullFrameRate();
 }
 
 bool GameManager::IsFirstLaunch() const { return Prefs::GetBool(IS_FIRST_LAUNCH, true); }

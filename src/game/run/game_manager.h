@@ -44,14 +44,22 @@ public:
     Event<> onExitGame;
     Event<> onRevive;
 
+    /// Frames a second at home once nobody has touched the screen for `SecondsToIdle`; any input brings the full rate
+    /// back. A screen that only idles needs no more, and drawing costs the battery.
+    static constexpr int IdleFrameRate = 20;
+    static constexpr float SecondsToIdle = 5;
+
 private:
     void OnWake() override;
     void OnStart() override;
     void OnDestroy() override { SetIsFirstLaunch(false); }
     void OnApplicationPause(bool paused) override;
+    void OnUpdate() override;
 
     void LeaveRun();
     void OnGameStateChanged();
+
+    float _idleSeconds = 0;
 };
 
 }  // namespace Korvane

@@ -1,6 +1,9 @@
 #include "engine/ui/label.h"
 
+#include <map>
+
 #include "engine/platform/screenshot.h"
+#include "engine/ui/inspection.h"
 #include "support/scene_test.h"
 
 namespace Engine {
@@ -44,6 +47,29 @@ Replaced: {Label: {key: greeting}})");
 
     At("Hidden").SetSize({600, 60});
     EXPECT_FALSE(At<Label>("Hidden").IsClipped());
+}
+
+TEST_F(LabelTest, ReportsTheSizeAtWhichItsSmallestLettersAreShown) {
+    LoadScene(R"(
+Canvas:
+  Canvas: {}
+  children:
+    Whole: {size: [800, 100], Label: {text: "Play", size: 60}}
+    Shrunk: {size: [200, 100], Label: {text: "A long sentence", size: 60, minSize: 20}}
+    Tagged: {size: [800, 100], Label: {text: "Play <size=50%>now</size>", size: 60}}
+    Half: {size: [800, 100], scale: 0.5, Label: {text: "Play", size: 60}}
+    Empty: {size: [800, 100], Label: {text: "", size: 60}})");
+    Frames();
+    EXPECT_EQ(At<Label>("Canvas/Whole").ShownSize(), 60);
+    EXPECT_LT(At<Label>("Canvas/Shrunk").ShownSize(), 40);
+    EXPECT_EQ(At<Label>("Canvas/Tagged").ShownSize(), 30);
+    EXPECT_EQ(At<Label>("Canvas/Empty").ShownSize(), 60);
+
+    std::map<std::string, float> shown;
+    for (const Interface::VisibleLabel& label : Interface::VisibleLabels()) shown[label.object->Name()] = label.size;
+    EXPECT_EQ(shown["Whole"], 60);
+    EXPECT_EQ(shown["Half"], 30);
+    EXPECT_EQ(shown["Shrunk"], At<Label>("Canvas/Shrunk").ShownSize());
 }
 
 TEST_F(LabelTest, RefusesAnUnknownKeyOrSprite) {

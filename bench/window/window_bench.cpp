@@ -1,0 +1,131 @@
+// The game in its real window, drawn every frame, played by the bot: how long each frame takes, how many draw calls
+// a fight takes, and how soon the first frame is up. For a display with software GL: see bench/README.md.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <vector>
+
+#include "engine/core/per_game.h"
+#include "engine/platform/window.h"
+#include "engine/scene/scene.h"
+#include "playtest/bot.h"
+#include "playtest/driver.h"
+#include "playtest/paths.h"
+#include "playtest/sight.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+using State = Playtest::Sight::State;
+
+constexpr double SecondsOnATab = 3;
+constexpr int MostSecondsToHome = 30;
+constexpr double SecondsOfPlayAfterHome = 60;
+constexpr double MostSecondsOfARun = 1200;
+
+/// Notes the time between the ends of two frames, which holds everything that the frame did, and its draw calls.
+class Frames {
+public:
+    explicit Frames(Engine::Window& window) : _window(window) {}
+
+    void Draw() {
+        _window.PumpEvents();
+        _window.Present();
+        const Clock::time_point now = Clock::now();
+        _milliseconds.push_back(Milliseconds(now - _last).count());
+        _last = now;
+        const bool fighting = Playtest::Sight::GameState() == State::Gameplay;
+        if (fighting) _mostDrawCallsInAFight = std::max(_mostDrawCallsInAFight, _window.DrawCalls());
+        _mostDrawCalls = std::max(_mostDrawCalls, _window.DrawCalls());
+    }
+
+    /// The next frame's time starts now, as after a pause between two games.
+    void Restart() { _last = Clock::now(); }
+
+    void Report() const {
+        std::vector<double> sorted = _milliseconds;
+        std::ranges::sort(sorted);
+        const auto over = [&](double limit) {
+            return std::ranges::count_if(sorted, [=](double ms) { return ms > limit; });
+        };
+        const double p99 = sorted[static_cast<size_t>(0.99 * static_cast<double>(sorted.size() - 1))];
+        fmt::print(
+            "frames: {}; median {:.2f} ms, 99th percentile {:.2f} ms, slowest {:.1f} ms; over 16 ms: {} ({:.2f}%),"
+            " over 100 ms: {}\n",
+            sorted.size(), sorted[sorted.size() / 2], p99, sorted.back(), over(16),
+            100.0 * static_cast<double>(over(16)) / static_cast<double>(sorted.size()), over(100));
+        fmt::print("draw calls: at most {} in a fight, {} on any screen\n", _mostDrawCallsInAFight, _mostDrawCalls);
+        fmt::print("aims: 99% under 16 ms ({}), none over 100 ms ({}), at most 60 draw calls in a fight ({})\n",
+                   p99 < 16 ? "met" : "missed", over(100) == 0 ? "met" : "missed",
+                   _mostDrawCallsInAFight <= 60 ? "met" : "missed");
+    }
+
+private:
+    Engine::Window& _window;
+    Clock::time_point _last = Clock::now();
+    std::vector<double> _milliseconds;
+    int _mostDrawCallsInAFight = 0;
+    int _mostDrawCalls = 0;
+};
+
+Korvane::GameOptions Options(const std::filesystem::path& saves) { return {.saveFolder = saves, .seed = 1}; }
+
+/// A first launch, played through its first level.
+void FirstLaunch(Engine::Window& window, Frames& frames, const std::filesystem::path& saves,
+                 Clock::time_point started) {
+    Playtest::Driver driver(Options(saves));
+    Engine::PerGame<Engine::Scene>().SetWarmUp(std::bind_front(&Engine::Window::Prepare, &window));
+    driver.SetDraw([&] { frames.Draw(); });
+    driver.Frame();
+    fmt::print("first frame up {:.0f} ms after the start (aim: 400 ms)\n",
+               Milliseconds(Clock::now() - started).count());
+    const Playtest::Outcome outcome = Playtest::Bot(driver).Play(MostSecondsOfARun);
+    fmt::print("first level: {} after {:.0f} s\n", outcome.stopped, outcome.seconds);
+    driver.Pause();
+    driver.Quit();
+}
+
+/// The next launch, which opens at home: each tab of it in turn, then a while of play.
+void NextLaunch(Engine::Window& window, Frames& frames, const std::filesystem::path& saves) {
+    Playtest::Driver driver(Options(saves));
+    Engine::PerGame<Engine::Scene>().SetWarmUp(std::bind_front(&Engine::Window::Prepare, &window));
+    driver.SetDraw([&] { frames.Draw(); });
+    for (int second = 0; Playtest::Sight::GameState() != State::Home; ++second) {
+        if (second > MostSecondsToHome) throw std::runtime_error("the next launch did not open at home");
+        driver.Wait(1);
+    }
+    for (const Engine::SceneObject* tab : Playtest::Find("Canvas/Screens/Home/Bar/Tabs").ActiveChildren()) {
+        driver.Tap(Playtest::PathOf(*tab));
+        driver.Wait(SecondsOnATab);
+    }
+    const Playtest::Outcome outcome = Playtest::Bot(driver).Play(SecondsOfPlayAfterHome);
+    fmt::print("from home: {} after {:.0f} s\n", outcome.stopped, outcome.seconds);
+    driver.Pause();
+    driver.Quit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    const Clock::time_point started = Clock::now();
+    if (argc != 2) {
+        std::cerr << "usage: window_bench SAVE_DIR (an empty folder; it is left at home for the idle measurement)\n";
+        return 2;
+    }
+    const std::filesystem::path saves = argv[1];
+    Engine::Window window("Moxaland");
+    Frames frames(window);
+    FirstLaunch(window, frames, saves, started);
+    frames.Restart();
+    NextLaunch(window, frames, saves);
+    frames.Report();
+    return 0;
+} catch (const std::exception& failure) {
+    std::cerr << failure.what() << '\n';
+    return 1;
+}

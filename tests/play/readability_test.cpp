@@ -1,0 +1,160 @@
+#include <fmt/format.h>
+
+#include <functional>
+#include <regex>
+#include <string>
+
+#include "engine/platform/screenshot.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/control.h"
+#include "engine/ui/inspection.h"
+#include "game/combat/character.h"
+#include "game/combat/health.h"
+#include "play/play_test.h"
+#include "playtest/driver.h"
+#include "playtest/habits/habits.h"
+#include "playtest/paths.h"
+#include "playtest/sight.h"
+
+namespace {
+
+using namespace Engine;
+using Playtest::Sight::GameState;
+using Playtest::Sight::State;
+
+struct WindowSize {
+    int width;
+    int height;
+};
+
+void PrintTo(const WindowSize& size, std::ostream* out) { *out << size.width << 'x' << size.height; }
+
+/// A phone held upright, a tall phone, and a desktop window lying on its side.
+constexpr WindowSize Sizes[] = {{360, 640}, {540, 1170}, {1280, 720}};
+
+constexpr float LeastTextSize = 30;
+constexpr float LeastTouchSide = 120;
+/// How the keys of the locale files look, such as "hero_perk_pool_open".
+const std::regex TextKey("[a-z0-9]+(_[a-z0-9]+)+");
+
+/// A new player's way through the game from an empty save folder, looking at each main screen as it settles.
+class ReadabilityTest : public PlayTest, public testing::WithParamInterface<WindowSize> {
+protected:
+    /// Plays as the bot would, without picking an offer, until `arrived`.
+    [[nodiscard]] bool PlayUntil(const std::function<bool()>& arrived, double seconds = 600) {
+        constexpr bool (*habits[])(Playtest::Driver&) = {
+            Playtest::Habits::FollowTutorial, Playtest::Habits::AnswerPopup, Playtest::Habits::ChooseInRun,
+            Playtest::Habits::PickOffer,      Playtest::Habits::SteerClaw,
+        };
+        for (const double end = game->Elapsed() + seconds; game->Elapsed() < end; game->Wait(0.4)) {
+            if (arrived()) return true;
+            for (const auto habit : habits) {
+                if (habit(*game)) break;
+            }
+        }
+        return arrived();
+    }
+
+    void Open(std::string_view path) {
+        Tap(path);
+        game->Wait(1.5);
+    }
+
+    /// Draws the screen once it has settled, and finds no label clipped or too small and no button too small to hit.
+    void Look(std::string_view screen) {
+        game->Wait(1.5);
+        Screenshot(GetParam().width, GetParam().height).Take();
+        const std::string where = fmt::format("on {} at {}x{}", screen, GetParam().width, GetParam().height);
+        for (const Interface::VisibleLabel& label : Interface::VisibleLabels()) {
+            const std::string what = fmt::format("{} \"{}\" {}", Playtest::PathOf(*label.object), label.text, where);
+            EXPECT_FALSE(label.isClipped) << what << " is clipped";
+            EXPECT_GE(label.size, LeastTextSize) << what;
+            EXPECT_FALSE(std::regex_match(label.text, TextKey)) << what << " shows a text key";
+        }
+        for (const Interface::VisibleControl& button : Interface::VisibleControls()) {
+            if (!button.isInteractable || !button.isReachable) continue;
+            const Vec2 side = button.rect.Size();
+            EXPECT_GE(std::min(side.x, side.y), LeastTouchSide)
+                << Playtest::PathOf(button.control->Owner()) << " " << where;
+        }
+        ++_screens;
+    }
+
+    int _screens = 0;
+};
+
+TEST_P(ReadabilityTest, EveryMainScreenIsReadableAndWithinReach) {
+    Boot();
+    ASSERT_TRUE(WaitUntil(Playtest::Sight::IsSteering));
+    Look("the first turn");
+    Open("Gameplay/Pause");
+    Look("the pause");
+    Open("Pause/Sheet/Continue");
+
+    ASSERT_TRUE(PlayUntil([] { return GameState() == State::ItemPicker; }));
+    Look("the item picker");
+    ASSERT_TRUE(PlayUntil([] { return GameState() == State::Win; }));
+    Look("the win");
+
+    Open("Win/Home");
+    ASSERT_TRUE(WaitUntil([] { return GameState() == State::Home; }));
+    Look("home after the first win");
+    ASSERT_TRUE(
+        WaitUntil([this] { return !Playtest::Habits::AnswerPopup(*game) && !IsShown("Features/FeatureBlocker"); }));
+    Open("Tabs/Heroes");
+    Look("a locked tab");
+
+    // Later on, with every part of home open.
+    Quit();
+    EditSaves([] {
+        Engine::Prefs::SetInt("LEVEL_UNLOCKED", 4);
+        OpenFeatures({"talents", "equipment", "chapter_track", "heroes", "collection"});
+    });
+    Boot();
+    ASSERT_TRUE(WaitUntil([this] { return GameState() == State::Home && !Playtest::Habits::AnswerPopup(*game); }));
+    Look("home");
+    for (const char* tab : {"Shop", "Equipment", "Heroes", "Talents"}) {
+        Open(fmt::format("Tabs/{}", tab));
+        Look(tab);
+    }
+    Open("Tabs/Shop");
+    Open("WoodenChest/Buttons/Gratis");
+    Look("a chest opening");
+    ASSERT_TRUE(WaitUntil([this] {
+        Playtest::Habits::CollectPrizes(*game);
+        return !IsShown("Prizes/ChestOpening");
+    }));
+
+    Open("Tabs/Battle");
+    Open("Top/Menu");
+    Look("the settings");
+    Open("Settings/Frame/Close");
+    Open("Battle/Collection");
+    Look("the collection");
+    Open("Collection/Close");
+    Open("Battle/DailyGame");
+    ASSERT_TRUE(WaitUntil([] { return GameState() == State::Minigame; }));
+    Look("the daily game");
+    for (int drop = 0; drop < 400 && !IsShown("Screens/Daily"); ++drop) {
+        if (Playtest::Sight::IsSteering()) game->Drag({540, 480}, {540 + 60.0f * (drop % 5 - 2), 480}, 0.3);
+        game->Wait(0.25);
+    }
+    Look("the daily game's end");
+    Open("Screens/Daily/Home");
+
+    Open("Battle/Play");
+    ASSERT_TRUE(WaitUntil(Playtest::Sight::IsSteering));
+    Korvane::Health& health = *Playtest::Sight::Hero()->Health;
+    health.TakeDamage(health.Value());
+    ASSERT_TRUE(WaitUntil([] { return GameState() == State::Revive; }));
+    Look("the revive");
+    ASSERT_TRUE(Playtest::Habits::LeaveEndScreen(*game));
+    ASSERT_TRUE(WaitUntil([] { return GameState() == State::Lose; }));
+    Look("the lose");
+    EXPECT_EQ(_screens, 18);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ReadabilityTest, testing::ValuesIn(Sizes),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
+
+}  // namespace
