@@ -6,7 +6,7 @@ BUILD_PACKAGES=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libopenal-dev libbox2d-dev libsqlite3-dev libyaml-dev
     libfmt-dev nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-mplus
 )
-TEST_PACKAGES=(clang-format)
+TEST_PACKAGES=(clang-format clang-tidy git)
 WINDOW_TEST_PACKAGES=(xvfb xauth xdotool)
 
 step() { printf '\n== %s\n' "$*"; }
@@ -64,4 +64,24 @@ run_tests() {
     step "Running the tests in $1/"
     env -u DISPLAY -u WAYLAND_DISPLAY ctest --test-dir "$1" --parallel "$(job_count)" --timeout 600 \
         --no-tests=error --output-on-failure --progress "${@:2}"
+}
+
+# tidy_changes BASE: runs clang-tidy over the files of src/ and tools/ that differ from BASE, and fails on a finding.
+# A whole run takes about ten minutes on four cores, so only what changed is looked at; a header brings its source.
+tidy_changes() {
+    local file files=()
+    while IFS= read -r file; do
+        [[ $file == *.h ]] && file=${file%.h}.cpp
+        [[ -f $file ]] && files+=("$PWD/$file")
+    done < <(git diff --name-only --diff-filter=d "$1" -- 'src/*.cpp' 'src/*.h' 'tools/*.cpp' 'tools/*.h' | sort -u)
+    step "Checking ${#files[@]} changed files with clang-tidy"
+    ((${#files[@]})) || return 0
+    # Without precompiled headers, which clang cannot read from g++.
+    cmake -B build-tidy -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON \
+        >/dev/null
+    # clang 14 trips over some of g++'s C++20 library, so only the checks' own findings count.
+    local report
+    report=$(printf '%s\0' "${files[@]}" | sort -uz |
+        xargs -0 -n 8 -P 4 clang-tidy -p build-tidy --quiet --extra-arg=-Wno-unknown-warning-option 2>/dev/null || true)
+    if grep -E -A3 '\[(bugprone|performance)-[a-z-]+\]$' <<<"$report"; then fail "clang-tidy found the faults above."; fi
 }

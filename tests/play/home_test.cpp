@@ -305,9 +305,10 @@ TEST_F(HomeTest, TheBotGoesFromHomeThroughAWinAndAFallAndBackThreeTimes) {
         }
         if (event == "game_finished") reported.push_back(report["status"] == Engine::Json(true));
         if (event == "game_finished" && report["status"] == Engine::Json(false)) end = "lost";
-        // The guide of the third win pays for the hero's first upgrade.
-        if (event == "item_transaction" && report["sub_placement"] != Engine::Json("hero_upgrade"))
-            end = report["sub_placement"].AsString().value_or("");
+        // What the bot buys at home between runs is left out: only the levels' ends count here.
+        const Engine::Json& paid = report["sub_placement"];
+        if (event == "item_transaction" && (paid == Engine::Json("win_game") || paid == Engine::Json("lose_game")))
+            end = paid.AsString().value_or("");
         if (event == "video_button_shown" && report["reward_type"] == Engine::Json("revive")) end = "revive";
         if (!end.empty() && (ends.empty() || ends.back() != end)) ends.push_back(end);
     }

@@ -80,10 +80,10 @@ TEST_F(TalentsTest, TalentsBoughtOnThePageSurviveAKillAndStrengthenTheNextHero) 
     EXPECT_THAT(Looks(3), testing::ElementsAre("buy", "", ""));
     EXPECT_EQ(Fill(), 0);
 
-    // Vitality, Might and Guard, at the remote price: 100, then 12% more each.
+    // Vitality, Might and Guard, at the remote price: 100, then 10% more each.
     for (int i = 0; i < 3; ++i) BuyNext();
     EXPECT_EQ(Tree().Level(), 3);
-    EXPECT_EQ(Gold().Amount(), 1000 - 100 - 112 - 125);
+    EXPECT_EQ(Gold().Amount(), 1000 - 100 - 110 - 121);
     EXPECT_THAT(Looks(5), testing::ElementsAre("bought", "bought", "last", "buy", ""));
     EXPECT_EQ(Prefs::GetInt(SaveKey), 3);
     const std::string analytics = saves.Read("analytics.jsonl");

@@ -14,6 +14,7 @@ constexpr double PatienceSeconds = 120;
 /// The most pressing first.
 constexpr bool (*Repertoire[])(Driver&) = {
     Habits::FollowTutorial,  //
+    Habits::SpendAtHome,     //
     Habits::AnswerPopup,     //
     Habits::ChooseInRun,     //
     Habits::PickOffer,       //
@@ -32,7 +33,7 @@ std::optional<std::string> Bot::TakeTurn() {
     const double start = _driver.Elapsed();
 
     for (const auto habit : Repertoire) {
-        if (habit(_driver)) break;
+        if (Follow(habit)) break;
     }
     _driver.Wait(ThinkingSeconds);
     if (!wasRunOver && Sight::IsRunOver()) return "run_ended";
@@ -40,6 +41,11 @@ std::optional<std::string> Bot::TakeTurn() {
     _fruitlessSeconds = Situation() == before ? _fruitlessSeconds + _driver.Elapsed() - start : 0;
     if (_fruitlessSeconds >= PatienceSeconds) return "stalled";
     return std::nullopt;
+}
+
+bool Bot::Follow(bool (*habit)(Driver&)) {
+    if (habit != Habits::SteerClaw || !_dice) return habit(_driver);
+    return Habits::DropClawAnywhere(_driver, std::uniform_real_distribution<float>(0, 1)(*_dice));
 }
 
 }  // namespace Playtest

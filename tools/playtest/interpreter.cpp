@@ -74,6 +74,7 @@ Json Interpreter::Execute(std::string_view line) {
 
 Json Interpreter::Run(std::string_view command, std::string_view argument) {
     if (command == "bot") return Answer(_bot.Play(NeedSeconds(argument)));
+    if (command == "aimless") return Answer(_aimless.Play(NeedSeconds(argument)));
     if (command == "monkey") return Answer(_monkey.Play(NeedSeconds(argument)));
     if (command == "tap") {
         const std::optional<Vec2> point = AsPoint(argument);

@@ -13,7 +13,8 @@ class Interpreter {
 public:
     enum class Ending { None, Quit, Kill };
 
-    Interpreter(Driver& driver, uint64_t seed) : _driver(driver), _bot(driver), _monkey(driver, seed) {}
+    Interpreter(Driver& driver, uint64_t seed)
+        : _driver(driver), _bot(driver), _aimless(driver, seed), _monkey(driver, seed) {}
 
     /// Answers whatever the line holds: {"ok":true,...}, or {"ok":false,"error":"..."}.
     Engine::Json Execute(std::string_view line);
@@ -27,6 +28,7 @@ private:
 
     Driver& _driver;
     Bot _bot;
+    Bot _aimless;
     Monkey _monkey;
     Ending _ending = Ending::None;
 };

@@ -22,7 +22,7 @@ constexpr int SharedPageSize = 4096;
 constexpr int LargestSharedImage = 512 * 256;
 
 /// The budget counts in blocks of this many pixels.
-constexpr std::size_t BudgetBlock = 2048 * 2048;
+constexpr std::size_t BudgetBlock = std::size_t{2048} * 2048;
 
 /// Shelf heights are rounded up to this, so that images of nearly one height share them.
 constexpr int ShelfStep = 8;

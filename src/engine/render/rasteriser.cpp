@@ -68,7 +68,9 @@ Color ToColor(Pixel pixel) {
 void Blend(Pixel source, Color color, Pixel& target) {
     const float kept = 1 - source.a * color.a * (1 / 255.0f);
     const auto over = [kept](float above, std::uint8_t below) {
-        return static_cast<std::uint8_t>(std::min(static_cast<int>(above + below * kept + 0.5f), 255));
+        // Both terms are never negative, so adding a half rounds them right, and it is cheaper per pixel than lround.
+        return static_cast<std::uint8_t>(
+            std::min(static_cast<int>(above + below * kept + 0.5f), 255));  // NOLINT(bugprone-incorrect-roundings)
     };
     target = {over(source.r * color.r, target.r), over(source.g * color.g, target.g),
               over(source.b * color.b, target.b), over(source.a * color.a, target.a)};

@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 #include <fmt/core.h>
 
+#include <memory>
+
 #include "engine/core/check.h"
 #include "engine/core/per_game.h"
 #include "engine/text/unicode.h"

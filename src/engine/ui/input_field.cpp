@@ -37,7 +37,7 @@ void InputField::Describe(Fields& f) {
     f("onValueChanged", onValueChanged);
 }
 
-void InputField::SetText(std::string text) {
+void InputField::SetText(const std::string& text) {
     if (text == _text) return;
     _text = text;
     ShowText();

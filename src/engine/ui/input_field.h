@@ -20,7 +20,7 @@ public:
     const std::string& Text() const { return _text; }
 
     /// Raises `onValueChanged` when that changes it.
-    void SetText(std::string text);
+    void SetText(const std::string& text);
 
     Ref<Label> Placeholder() const { return _placeholder; }
 

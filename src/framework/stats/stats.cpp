@@ -6,7 +6,7 @@
 
 namespace Korvane {
 
-Stats::Stats(const Stats& other) : Object() { *this = other; }
+Stats::Stats(const Stats& other) : Object(other) { *this = other; }
 
 Stats& Stats::operator=(const Stats& other) {
     StatDictionnary = other.StatDictionnary;

@@ -31,10 +31,13 @@ void ItemCapsule::Roll() {
 }
 
 void ItemCapsule::RollTo(Vec2 position, float time, Callback onArrived) {
-    Tweens::Move(Owner(), position, time).SetEase(Ease::Linear).OnStart([this] { Roll(); }).OnComplete([=, this] {
-        StopRoll();
-        Call(onArrived);
-    });
+    Tweens::Move(Owner(), position, time)
+        .SetEase(Ease::Linear)
+        .OnStart([this] { Roll(); })
+        .OnComplete([this, onArrived = std::move(onArrived)] {
+            StopRoll();
+            Call(onArrived);
+        });
 }
 
 }  // namespace Korvane

@@ -1,5 +1,6 @@
 #include "game/combat/fight_manager.h"
 
+#include "engine/core/log.h"
 #include "engine/data/fields.h"
 #include "engine/scene/pool.h"
 #include "framework/tools/singleton.h"
@@ -138,7 +139,9 @@ void FightManager::OnTurnStarted(Ref<ITurnEntity> entity) {
 }
 
 void FightManager::OnTurnEnded(Ref<ITurnEntity> entity) {
-    if (entity.As<Hero>() && !_enemies.IsEmpty()) HandOver(_enemyKey, _enemies);
+    if (!entity.As<Hero>()) return;
+    Log::Info("the hero's turn ends");
+    if (!_enemies.IsEmpty()) HandOver(_enemyKey, _enemies);
 }
 
 void FightManager::HandOver(const TextKey& banner, const Side& side) {

@@ -25,7 +25,7 @@ void RewardManager::OnWake() { Singleton::Set(this); }
 
 RewardList RewardManager::Claim(SceneObject* parent, bool withAnim) {
     // Taken out first, so that a claim that fails half way leaves nothing for the next one to grant again.
-    const RewardList granted = std::exchange(Rewards, {});
+    RewardList granted = std::exchange(Rewards, {});
     for (const auto& reward : granted) {
         reward->Claim();
         if (withAnim) reward->Anim(parent);
@@ -44,7 +44,7 @@ RewardList RewardManager::_ClaimWithAnim(Reward& reward, SceneObject* parent) {
 }
 
 RewardList RewardManager::_ClaimWithPopup(const RewardList& rewards) {
-    const RewardList granted = _Claim(rewards);
+    RewardList granted = _Claim(rewards);
     OpenPopup(granted);
     return granted;
 }

@@ -80,7 +80,7 @@ void ItemAction::Cleanup() {
 }
 
 ItemAction::Items ItemAction::SpawnHidden(Ref<Character> user) {
-    const Items items = Singleton::Get<ItemManager>()->Spawn(user, _spawnData.Item, _amount);
+    Items items = Singleton::Get<ItemManager>()->Spawn(user, _spawnData.Item, _amount);
     for (const Ref<MoxItem>& item : items) {
         item->Hide();
         item->Prefab = nullptr;

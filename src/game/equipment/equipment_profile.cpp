@@ -69,7 +69,7 @@ void EquipmentProfile::Deactivate(Equipment& equipment) {
     for (const auto& stat : equipment.Stats) stat->Remove(*UserData);
 }
 
-void EquipmentProfile::Add(EquipmentPtr equipment) {
+void EquipmentProfile::Add(const EquipmentPtr& equipment) {
     if (SlotLeveling) {
         if (const EquipmentSlot* slot = Slot(equipment->Type())) {
             equipment->SetLevel(std::min(slot->Level, equipment->LevelCap));

@@ -43,7 +43,7 @@ public:
     EquipmentSlot* SlotOf(const Equipment& equipment);
     bool IsWorn(const Equipment& equipment) { return SlotOf(equipment) != nullptr; }
 
-    void Add(EquipmentPtr equipment);
+    void Add(const EquipmentPtr& equipment);
     /// Only for pieces that are not worn.
     void Remove(const EquipmentPtr& equipment);
     /// Into the slot of its type. Equipping what is worn already changes nothing.

@@ -15,7 +15,7 @@ void RewardDrop::Describe(Fields& f) {
 }
 
 std::shared_ptr<Reward> RewardDrop::GetReward() const {
-    const std::shared_ptr<Korvane::Reward> reward = Reward->Clone();
+    std::shared_ptr<Korvane::Reward> reward = Reward->Clone();
     reward->SetAmount(Random::Range(AmountRange[0], AmountRange[1]));
     return reward;
 }

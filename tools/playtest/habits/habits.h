@@ -23,11 +23,19 @@ bool PickOffer(Driver& driver);
 /// Drops the waiting claw where it is likely to catch the most useful items.
 bool SteerClaw(Driver& driver);
 
+/// Drops the waiting claw over a spot of the tank's filled width: at `share` of the way from its leftmost item to its
+/// rightmost. It shows what aiming is worth.
+bool DropClawAnywhere(Driver& driver, float share);
+
 /// Declines the revive, and takes the way home.
 bool LeaveEndScreen(Driver& driver);
 
 /// Claims the steps of the chapter track that are in view, takes a free chest that is, and sits through its opening.
 bool CollectPrizes(Driver& driver);
+
+/// Between runs: buys the next talent, buys and tries a hero, upgrades the one in use, wears the best equipment,
+/// upgrades and merges it, and opens the free chests and those it can pay in gems that no hero waits for.
+bool SpendAtHome(Driver& driver);
 
 /// Plays the daily game when it is free, and goes home from its end.
 bool PlayDailyGame(Driver& driver);

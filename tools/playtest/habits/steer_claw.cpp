@@ -95,4 +95,18 @@ bool SteerClaw(Driver& driver) {
     return true;
 }
 
+bool DropClawAnywhere(Driver& driver, float share) {
+    if (!CanSteer()) return false;
+    const Vec2 claw = *Sight::ClawPosition();
+    float left = claw.x;
+    float right = claw.x;
+    for (const Ref<MoxItem>& item : Sight::Tank()) {
+        left = std::min(left, item->Owner().Position().x);
+        right = std::max(right, item->Owner().Position().x);
+    }
+    const Vec2 way = Sight::OnScreen({left + share * (right - left), claw.y}) - Sight::OnScreen(claw);
+    driver.Drag(Grip, Grip + way, DragSeconds);
+    return true;
+}
+
 }  // namespace Playtest::Habits

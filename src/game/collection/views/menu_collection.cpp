@@ -138,11 +138,11 @@ void ShowFound(const std::vector<Ref<Entry>>& entries, const std::string& name, 
 
 }  // namespace
 
-void MenuCollection::OnItemStatusChanged(std::string name, Status status) {
+void MenuCollection::OnItemStatusChanged(const std::string& name, Status status) {
     ShowFound(_itemViews, name, status, [](const Ref<MoxItem>& item) { return item->Name; });
 }
 
-void MenuCollection::OnPerkStatusChanged(std::string name, Status status) {
+void MenuCollection::OnPerkStatusChanged(const std::string& name, Status status) {
     ShowFound(_perkViews, name, status, [](const PerkInstance& perk) { return perk.Name(); });
 }
 

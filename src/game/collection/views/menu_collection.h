@@ -45,8 +45,8 @@ private:
     void CreatePerkViews();
     void OnTabSelected(Ref<ISelect> selected);
     void OnClose() { SetActive(false); }
-    void OnItemStatusChanged(std::string name, Collections::Status status);
-    void OnPerkStatusChanged(std::string name, Collections::Status status);
+    void OnItemStatusChanged(const std::string& name, Collections::Status status);
+    void OnPerkStatusChanged(const std::string& name, Collections::Status status);
     void OnItemSelected(CollectionView<Ref<MoxItem>>& entry);
     void OnPerkSelected(CollectionView<PerkInstance>& entry);
     template <class T>

@@ -176,7 +176,7 @@ void EquipmentMenu::RefreshCanEquip(const EquipmentTypeSO& type) {
     }
 }
 
-void EquipmentMenu::OnInventoryChanged(EquipmentPtr equipment, EquipmentProfile::Status status) {
+void EquipmentMenu::OnInventoryChanged(const EquipmentPtr& equipment, EquipmentProfile::Status status) {
     const Ref<SelectableEquipmentView> view = ViewOf(*equipment);
     switch (status) {
     case EquipmentProfile::Status::Add:

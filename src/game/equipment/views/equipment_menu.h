@@ -42,7 +42,7 @@ private:
 
     void SelectTab(Ref<Equipments::Tab> tab);
     void OnEquipmentSelected(SelectableEquipmentView& view);
-    void OnInventoryChanged(EquipmentPtr equipment, EquipmentProfile::Status status);
+    void OnInventoryChanged(const EquipmentPtr& equipment, EquipmentProfile::Status status);
     void OnUpgradeCurrencyChanged();
     void OnCloseMerge();
 

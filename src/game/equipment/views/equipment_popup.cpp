@@ -159,7 +159,7 @@ void EquipmentPopup::UpgradeAnim(Callback onComplete) {
             sequence.Join(Tweens::PunchPosition(view->TextTransform(), {10, 0}, 0.2f, 1, 1).OnRealTime());
         }
     }
-    sequence.AppendCall([onComplete] { Call(onComplete); });
+    sequence.AppendCall([onComplete = std::move(onComplete)] { Call(onComplete); });
     _upgradeSequence = sequence;
 }
 
