@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "framework/tools/singleton.h"
 #include "game/claw/item_manager.h"
 #include "game/claw/mox_item.h"
@@ -16,7 +14,8 @@ protected:
     /// The labels of the screen that are cut, with what they say.
     std::vector<std::string> ClippedLabels() {
         std::vector<std::string> clipped;
-        for (const Engine::Json& label : Command("ui")["labels"].Elements()) {
+        const Engine::Json ui = Command("ui");
+        for (const Engine::Json& label : ui["labels"].Elements()) {
             if (label["clipped"] == true)
                 clipped.push_back(*label["path"].AsString() + ": " + *label["text"].AsString());
         }
@@ -34,7 +33,6 @@ TEST_F(ItemCardsTest, EveryItemsNameAndTextFitItsCard) {
                        catalogue.begin() + static_cast<std::ptrdiff_t>(std::min(first + 3, catalogue.size())));
         Singleton::Get<ViewManager>()->OpenPickItemMenu([] {});
         game->Wait(1);
-        if (std::getenv("ITEM_CARD_SHOTS")) game->Shot(testing::TempDir() + "cards_" + std::to_string(first) + ".png");
         EXPECT_THAT(ClippedLabels(), testing::IsEmpty()) << rewards.front()->Name;
         Tap("First/item_offer/Card");
         game->Wait(0.2);
