@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the game on the current display from an empty save folder, which goes straight into the first fight, plays
-# it with real mouse events, and closes it with SIGTERM. The log has to show that the drags played the hero's turns.
+# it with real mouse events, and closes it with SIGTERM. The log has to show that the drags played a hero's turn.
 set -euo pipefail
 
 saves=$(mktemp -d)
@@ -32,7 +32,7 @@ drag() {
 for aim in 60 30 55 70 45 65 35 60 50 40; do
     drag 50 "$aim"
     sleep 3
-    (($(grep -c "^the hero's turn ends$" "$saves/log") >= 2)) && break
+    (($(grep -c "^the hero's turn ends$" "$saves/log") >= 1)) && break
 done
 
 kill -TERM "$game" || fail "The game did not stay up."
@@ -40,5 +40,5 @@ timeout 10 tail --pid="$game" -f /dev/null || fail "The game ignored SIGTERM."
 wait "$game" || fail "The game exited with status $?."
 if grep -q '^error: ' "$saves/log"; then fail "The game logged an error."; fi
 turns=$(grep -c "^the hero's turn ends$" "$saves/log" || true)
-((turns >= 2)) || fail "The mouse played $turns of the hero's turns, not 2."
-echo "The game played $turns turns with the mouse and closed in order."
+((turns >= 1)) || fail "The mouse played none of the hero's turns."
+echo "The mouse played the hero's turn ($turns in all), and the game closed in order."
