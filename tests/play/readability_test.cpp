@@ -4,6 +4,8 @@
 #include <regex>
 #include <string>
 
+#include "engine/core/per_game.h"
+#include "engine/localization/localization.h"
 #include "engine/platform/screenshot.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/control.h"
@@ -25,12 +27,15 @@ using Playtest::Sight::State;
 struct WindowSize {
     int width;
     int height;
+    const char* language = "en";
 };
 
-void PrintTo(const WindowSize& size, std::ostream* out) { *out << size.width << 'x' << size.height; }
+void PrintTo(const WindowSize& size, std::ostream* out) {
+    *out << size.width << 'x' << size.height << ' ' << size.language;
+}
 
-/// A phone held upright, a tall phone, and a desktop window lying on its side.
-constexpr WindowSize Sizes[] = {{360, 640}, {540, 1170}, {1280, 720}};
+/// A phone held upright, a tall phone, and a desktop window lying on its side; and French, which runs longest.
+constexpr WindowSize Sizes[] = {{360, 640}, {540, 1170}, {1280, 720}, {540, 1170, "fr"}};
 
 constexpr float LeastTextSize = 30;
 constexpr float LeastTouchSide = 120;
@@ -64,7 +69,8 @@ protected:
     void Look(std::string_view screen) {
         game->Wait(1.5);
         Screenshot(GetParam().width, GetParam().height).Take();
-        const std::string where = fmt::format("on {} at {}x{}", screen, GetParam().width, GetParam().height);
+        const std::string where =
+            fmt::format("on {} at {}x{} in {}", screen, GetParam().width, GetParam().height, GetParam().language);
         for (const Interface::VisibleLabel& label : Interface::VisibleLabels()) {
             const std::string what = fmt::format("{} \"{}\" {}", Playtest::PathOf(*label.object), label.text, where);
             EXPECT_FALSE(label.isClipped) << what << " is clipped";
@@ -84,7 +90,9 @@ protected:
 };
 
 TEST_P(ReadabilityTest, EveryMainScreenIsReadableAndWithinReach) {
+    options.language = GetParam().language;
     Boot();
+    ASSERT_EQ(PerGame<Localization>().Language(), GetParam().language);
     ASSERT_TRUE(WaitUntil(Playtest::Sight::IsSteering));
     Look("the first turn");
     Open("Gameplay/Pause");
@@ -154,7 +162,8 @@ TEST_P(ReadabilityTest, EveryMainScreenIsReadableAndWithinReach) {
     EXPECT_EQ(_screens, 18);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ReadabilityTest, testing::ValuesIn(Sizes),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
+INSTANTIATE_TEST_SUITE_P(Sizes, ReadabilityTest, testing::ValuesIn(Sizes), [](const auto& size) {
+    return fmt::format("{}x{}_{}", size.param.width, size.param.height, size.param.language);
+});
 
 }  // namespace
