@@ -147,6 +147,43 @@ Buy:
     EXPECT_EQ(clicks, 10);
 }
 
+TEST_F(WidgetsTest, AHeldButtonClicksAtThePressAndOnlyWhileItCanBeOperated) {
+    const char* const placements[] = {
+        "Buy: {Canvas: {space: Screen}, Button: {},"
+        "      HoldableButton: {button: ., holdTime: 1, holdTimeCurve: [[0, 0.49], [1, 0.09]]}}",
+        "Buy: {Canvas: {space: Screen}, Button: {}, children: {Hold: {anchor: fill,"
+        "      HoldableButton: {button: .., holdTime: 1, holdTimeCurve: [[0, 0.49], [1, 0.09]]}}}}",
+    };
+    for (const char* placement : placements) {
+        SCOPED_TRACE(placement);
+        LoadScene(placement);
+        Button& button = At<Button>("Buy");
+        int clicks = 0;
+        int refusals = 0;
+        button.onClick.Add(&At("Buy"), [&] { ++clicks; });
+        button.onRefused.Add(&At("Buy"), [&] { ++refusals; });
+        Stroke({});
+        EXPECT_EQ(clicks, 1) << "once, at the press";
+
+        button.SetInteractable(false);
+        Stroke({});
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(refusals, 1);
+
+        button.SetInteractable(true);
+        Input::PostPointerDown(Middle);
+        RunFor(0.6f);
+        EXPECT_EQ(clicks, 3);
+        button.SetInteractable(false);
+        RunFor(1);
+        button.SetInteractable(true);
+        RunFor(1);
+        Input::PostPointerUp();
+        Frames();
+        EXPECT_EQ(clicks, 3) << "a hold ends with the button's use";
+    }
+}
+
 TEST_F(WidgetsTest, ADragIsNoTapAndStillScrollsTheListAround) {
     LoadScene(R"(
 List:
