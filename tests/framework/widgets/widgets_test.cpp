@@ -1,8 +1,10 @@
 #include "engine/platform/input.h"
 #include "engine/prefs/prefs.h"
+#include "engine/scene/pool.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "framework/widgets/floating_text.h"
 #include "framework/widgets/holdable_button.h"
 #include "framework/widgets/limited_view.h"
 #include "framework/widgets/notif.h"
@@ -182,6 +184,23 @@ TEST_F(WidgetsTest, AHeldButtonClicksAtThePressAndOnlyWhileItCanBeOperated) {
         Frames();
         EXPECT_EQ(clicks, 3) << "a hold ends with the button's use";
     }
+}
+
+TEST_F(WidgetsTest, FloatingTextsThatRiseTogetherStackAndLaterOnesKeepTheirSpot) {
+    AddFile("t/float", "FloatingText: {clearance: [1, 0.5], window: 0.4}");
+    const Ref<SceneObject> text = Data<SceneObject>("t/float");
+    const auto rise = [&](Vec2 spot) { return Pool::Spawn(text, nullptr, {spot, 0})->Position(); };
+    const Vec2 first = rise({0, 0});
+    const Vec2 second = rise({0.2f, 0.1f});
+    const Vec2 third = rise({-0.1f, 0});
+    const Vec2 aside = rise({3, 0});
+    EXPECT_EQ(first, Vec2(0, 0));
+    EXPECT_EQ(second, Vec2(0.2f, 0.5f));
+    EXPECT_EQ(third, Vec2(-0.1f, 1));
+    EXPECT_EQ(aside, Vec2(3, 0));
+
+    RunFor(0.5f);
+    EXPECT_EQ(rise({0, 0}), Vec2(0, 0)) << "the others have moved on";
 }
 
 TEST_F(WidgetsTest, ADragIsNoTapAndStillScrollsTheListAround) {
