@@ -434,9 +434,16 @@ TEST_F(CheatPagesTest, LoseAndCompleteDoNothingAtHomeAndLoseFellsTheHeroInARun) 
     EXPECT_EQ(GameState(), State::Revive);
 
     Singleton::Get<GameManager>()->ReturnToHome();
+    // As after giving up in the perk shop of the second level.
+    WaveManager& waves = *Singleton::Get<WaveManager>();
+    waves.LevelData = &Levels().Item(1);
+    waves.SetWaveIndex(1);
+    ASSERT_NE(waves.WaveData().Mode, GameMode::Fight);
     for (const std::string_view command : {"Lose Level", "Complete Wave", "Complete Level"}) Press(command);
     game->Wait(2);
     EXPECT_EQ(GameState(), State::Home);
+    EXPECT_EQ(waves.WaveIndex(), 1);
+    EXPECT_FALSE(waves.WaveBehaviour());
 
     Press("Unlock all Levels");
     EXPECT_EQ(Levels().LevelUnlocked(), Levels().MaxLevel());
