@@ -221,6 +221,11 @@ TEST_F(EconomyTest, ASplitGivesAtLeastItsAmountAndNoEmptyShare) {
         EXPECT_GE(total, 100);
         EXPECT_LE(total, 116);
     }
+
+    double total = 0;
+    for (const auto& share : DistributeAmount(1e15, {gold, gems})) total += share->Amount();
+    EXPECT_GE(total, 1e15);
+    EXPECT_LT(total, 1.2e15);
 }
 
 }  // namespace
