@@ -82,6 +82,16 @@ TEST_F(CurrencyTest, AnUnreadableOrUnknownRecordCostsOnlyItself) {
     EXPECT_THAT(Saved(), testing::Not(testing::HasSubstr("shells")));
 }
 
+TEST_F(CurrencyTest, AnAmountThatCouldNotBeSavedIsRefused) {
+    gold->Add(1e308);
+    gold->Add(1e308);
+    gold->Add(std::nan(""));
+    EXPECT_EQ(log.TakeWarnings().size(), 2u);
+    Frames();
+    Launch();
+    EXPECT_EQ(gold->Amount(), 1e308);
+}
+
 TEST_F(CurrencyTest, ASecondStoreSavesNothing) {
     gold->Add(1);
     Frames();

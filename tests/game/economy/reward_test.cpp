@@ -222,10 +222,12 @@ TEST_F(EconomyTest, ASplitGivesAtLeastItsAmountAndNoEmptyShare) {
         EXPECT_LE(total, 116);
     }
 
-    double total = 0;
-    for (const auto& share : DistributeAmount(1e15, {gold, gems})) total += share->Amount();
-    EXPECT_GE(total, 1e15);
-    EXPECT_LT(total, 1.2e15);
+    for (const double huge : {1e15, 1e300}) {
+        double total = 0;
+        for (const auto& share : DistributeAmount(huge, {gold, gems})) total += share->Amount();
+        EXPECT_GE(total, huge);
+        EXPECT_LT(total, 1.2 * huge);
+    }
 }
 
 }  // namespace
