@@ -35,8 +35,10 @@ Board: pachinko/board)");
     /// copy of the same bodies from the same start.
     std::pair<double, double> Microseconds(int balls) {
         for (int i = 0; i < balls; ++i) {
-            const Vec2 at{(static_cast<float>(i % BallsInARow) - (BallsInARow - 1) / 2.0f) * Spacing,
-                          6 + static_cast<float>(i / BallsInARow) * Spacing};
+            const int row = i / BallsInARow;
+            const int column = i % BallsInARow;
+            const Vec2 at{(static_cast<float>(column) - (BallsInARow - 1) / 2.0f) * Spacing,
+                          6 + static_cast<float>(row) * Spacing};
             _pachinko->AddBall(Pool::Spawn(_ball, &_pachinko->Owner(), {at, 0}));
         }
         _stage.Frames(WarmUpFrames);
