@@ -54,7 +54,8 @@ void EquipmentProfile::TryAddMergables(const EquipmentPtr& equipment, bool worn)
         _mergesFamilies[equipment.get()].Clear();
         return;
     }
-    JoinFamilies(equipment);
+    // A worn piece is never consumed.
+    if (!worn) JoinFamilies(equipment);
     OrderedSet<EquipmentPtr>& family = _mergesFamilies[equipment.get()];
     family.Clear();
     const MergeData& rule = GetMergeData(*equipment);
@@ -85,6 +86,10 @@ void EquipmentProfile::CheckAndAddMergable(const EquipmentPtr& equipment, bool w
 void EquipmentProfile::RemoveMergables(const EquipmentPtr& equipment) {
     _mergesFamilies.erase(equipment.get());
     RemoveFirst(MergableEquipment, equipment);
+    LeaveFamilies(equipment);
+}
+
+void EquipmentProfile::LeaveFamilies(const EquipmentPtr& equipment) {
     for (auto& [owner, family] : _mergesFamilies) family.Remove(equipment);
     std::erase_if(MergableEquipment, [this](const EquipmentPtr& listed) {
         return Count(FamilyOf(*listed)) < GetMergeData(*listed).Amount;
@@ -122,7 +127,7 @@ std::vector<EquipmentPtr> EquipmentProfile::MergeAll() {
         std::vector<EquipmentPtr> inputs;
         for (const EquipmentPtr& member : FamilyOf(*target)) {
             if (Count(inputs) == rule.Amount) break;
-            if (!IsWorn(*member)) inputs.push_back(member);
+            inputs.push_back(member);
         }
         if (Count(inputs) < rule.Amount) continue;
         DoMerge(target, inputs, rule.Output);

@@ -96,6 +96,8 @@ void EquipmentProfile::Equip(const EquipmentPtr& equipment, EquipmentSlot& slot)
     // Else it would be taken off and put on again, and be in the inventory and the slot at once.
     if (slot.Content() == equipment) return;
     Inventory.Remove(equipment);
+    // Worn, it is no longer an input; its own merge goes first.
+    LeaveFamilies(equipment);
     if (RemoveFirst(MergableEquipment, equipment)) MergableEquipment.insert(MergableEquipment.begin(), equipment);
 
     const EquipmentPtr old = slot.Content();
@@ -109,6 +111,8 @@ void EquipmentProfile::Equip(const EquipmentPtr& equipment, EquipmentSlot& slot)
         equipment->SetLevel(std::min(slot.Level, equipment->LevelCap));
     }
     Activate(*equipment);
+    // Taken off, it is an input again, also of the pieces that arrived while it was worn.
+    if (old) JoinFamilies(old);
 
     if (old) onInventoryChanged.Raise(old, Status::Unequip);
     onInventoryChanged.Raise(equipment, Status::Equip);

@@ -74,7 +74,7 @@ public:
     // Merging.
     bool HasMergeData(const Equipment& equipment) const;
     const MergeData& GetMergeData(const Equipment& equipment) const;
-    /// The owned pieces that it could consume, in the order in which they joined.
+    /// The pieces of the inventory that it could consume, in the order in which they joined.
     const OrderedSet<EquipmentPtr>& FamilyOf(const Equipment& equipment) const;
     bool IsMergable(const Equipment& target, const Equipment& candidate, const MergeData& rule) const;
     void DoMerge(const EquipmentPtr& target, const std::vector<EquipmentPtr>& inputs, Ref<RaritySO> rarity);
@@ -105,6 +105,8 @@ private:
     void CheckAndAddMergable(const EquipmentPtr& equipment, bool worn);
     /// Puts it into the family of every owned piece that can consume it.
     void JoinFamilies(const EquipmentPtr& equipment);
+    /// Takes it out of every family, and unlists the pieces that are then short of inputs.
+    void LeaveFamilies(const EquipmentPtr& equipment);
     std::vector<EquipmentPtr> Worn() const;
 
     OrderedMap<Ref<EquipmentTypeSO>, OrderedSet<EquipmentPtr>> _equipmentByTypes;

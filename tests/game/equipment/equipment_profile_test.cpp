@@ -258,6 +258,31 @@ TEST_F(EquipmentTest, APieceTakenOffJoinsTheFamiliesThatAcceptIt) {
     EXPECT_EQ(Profile().MergeAll().size(), 1u);
 }
 
+// A piece listed as mergeable must find its inputs outside the slots, however it came to be worn or taken off: else
+// merge-all stays lit and does nothing.
+TEST_F(EquipmentTest, WearingSwappingAndMergingAWornPieceKeepTheListToWhatCanMerge) {
+    Load();
+    // Swapped in and out.
+    EquipmentPtr first = Own("weapon/oak_club");
+    Profile().Equip(first);
+    EquipmentPtr second = Own("weapon/oak_club");
+    EquipmentPtr swapped = Own("weapon/oak_club");
+    Profile().Equip(swapped);
+    EXPECT_FALSE(Profile().FamilyOf(*second).Contains(swapped));
+    EXPECT_TRUE(Profile().FamilyOf(*second).Contains(first));
+    EXPECT_EQ(Profile().MergableEquipment, std::vector<EquipmentPtr>{swapped});
+
+    // A worn piece raised by a merge is no input of those that it then matches.
+    EquipmentPtr uncommon = Own("weapon/oak_club", "uncommon");
+    Own("weapon/oak_club", "uncommon");
+    ASSERT_EQ(Profile().MergeAll(), std::vector<EquipmentPtr>{swapped});
+    EXPECT_FALSE(Profile().FamilyOf(*uncommon).Contains(swapped));
+    EXPECT_EQ(Profile().MergableEquipment, std::vector<EquipmentPtr>{swapped});
+    EXPECT_EQ(Profile().MergeAll(), std::vector<EquipmentPtr>{swapped});
+    EXPECT_EQ(swapped->Rarity, Rarity("rare"));
+    EXPECT_TRUE(Profile().MergableEquipment.empty());
+}
+
 TEST_F(EquipmentTest, SkillsSwitchOnAtTheirRarityAndActOnTheHero) {
     Load();
     // The sabre's crit skill starts at rare.
