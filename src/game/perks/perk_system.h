@@ -71,9 +71,10 @@ private:
     };
 
     void OnWake() override;
+    void RefuseStrays(Fields& f, const std::vector<Ref<PerkSO>>& all) const;
     void OnFirstTake(const PerkInstance& perk);
 
-    int _Limit = 0;
+    int _Limit = 0;  // NOLINT(bugprone-reserved-identifier)
     std::vector<Ref<PerkFamilySO>> _families;
     std::vector<Ref<PerkSO>> _perkToIgnore;
 
