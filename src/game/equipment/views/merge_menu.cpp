@@ -180,7 +180,7 @@ void MergeMenu::ShowMergableInputs() {
     for (const Ref<SelectableEquipmentView>& view : _equipments) {
         view->SetSelectable(false);
         view->SetCanMergeActive(false);
-        if (family.Contains(view->Equipment()) && !IsWornView(*view)) offered.push_back(view);
+        if (family.Contains(view->Equipment())) offered.push_back(view);
     }
     for (auto offer = offered.rbegin(); offer != offered.rend(); ++offer) {
         (*offer)->SetSelectable(true);
