@@ -7,16 +7,17 @@
 #include <string_view>
 
 #include "engine/core/strings.h"
+#include "engine/localization/number_text.h"
 
 namespace Engine {
 
-/// How a text or a number reads inside another text.
+/// How a text or a number reads inside another text, which the player reads: decimals in the marks of the language.
 template <class Value>
 std::string AsText(const Value& value) {
     if constexpr (std::is_integral_v<Value>) {
         return std::to_string(value);
     } else if constexpr (std::is_floating_point_v<Value>) {
-        return ToString(value);
+        return LocalizeNumber(ToString(value));
     } else {
         return std::string(value);
     }
