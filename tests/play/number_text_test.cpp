@@ -46,6 +46,9 @@ const Case Cases[] = {
     {[] { return LocalizePercent(DigitExtension::Format(2500)); }, "2,500%", "2_500_%"},
     {[] { return LocalizeRange("2", LocalizePercent("10")); }, "2 to 10%", "2 à 10_%"},
     {[] { return FillIn("{0}/{1} {2}", 12.5f, 40.0, 1500); }, "12.5/40 1500", "12,5/40 1500"},
+    {[] { return LocalizePrice("$12.99"); }, "$12.99", "12,99_$"},
+    {[] { return FillIn("+{0}% <size=70%>{1}%</size>{2}%", 2.5f, "-3"); }, "+2.5% <size=70%>-3%</size>{2}%",
+     "+2,5_% <size=70%>-3_%</size>{2}%"},
 };
 
 class NumberTextTest : public PlayTest {

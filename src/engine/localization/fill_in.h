@@ -23,7 +23,8 @@ std::string AsText(const Value& value) {
     }
 }
 
-/// Replaces `{0}`, `{1}`... in `format` with `values`; `{{` and `}}` stand for braces.
+/// Replaces `{0}`, `{1}`... in `format` with `values`; `{{` and `}}` stand for braces. A placeholder followed by "%" is
+/// a percentage, written as the language in use writes one: "{0}%" gives "25%" in English and "25 %" in French.
 ///
 /// Formats come from data, so this never fails: a placeholder without a value, or a stray brace, stays as written.
 std::string FillInAll(std::string_view format, std::span<const std::string> values);

@@ -33,7 +33,17 @@ std::string LocalizeNumber(std::string_view number) {
     return text;
 }
 
-std::string LocalizePercent(std::string_view number) { return FillIn(TextOr("number_percent", "{0}%"), number); }
+std::string LocalizePercent(std::string_view number) {
+    // Not through `FillIn`, which writes each "{0}%" through here.
+    std::string text(TextOr("number_percent", "{0}%"));
+    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, number);
+    return text;
+}
+
+std::string LocalizePrice(std::string_view price) {
+    if (!price.starts_with('$')) return std::string(price);
+    return FillIn(TextOr("number_dollars", "${0}"), LocalizeNumber(price.substr(1)));
+}
 
 std::string LocalizeRange(std::string_view from, std::string_view to) {
     return FillIn(TextOr("number_range", "{0} to {1}"), from, to);

@@ -8,9 +8,9 @@ namespace Engine {
 /// How the language in use writes the numbers that the player reads.
 ///
 /// A language's table may hold "number_decimal" (the mark before the decimals), "number_group" (the mark between
-/// groups of three digits), "number_percent" (a percentage, "{0}%") and "number_range" (two ends, "{0} to {1}"); where
-/// it has none, the English form stands. Numbers that are saved, parsed or reported never go through here: they keep
-/// `ToString`, whatever the language.
+/// groups of three digits), "number_percent" (a percentage, "{0}%"), "number_range" (two ends, "{0} to {1}") and
+/// "number_dollars" (an amount in dollars, "${0}"); where it has none, the English form stands. Numbers that are saved,
+/// parsed or reported never go through here: they keep `ToString`, whatever the language.
 
 /// `number` written as "-1,234.5" (its digits, a "," between groups and a "." before the decimals) in the marks of the
 /// language in use: "-1 234,5" in French.
@@ -21,5 +21,9 @@ std::string LocalizePercent(std::string_view number);
 
 /// Two values, already written for the player, as the ends of a range: "2 to 4" in English.
 std::string LocalizeRange(std::string_view from, std::string_view to);
+
+/// A price written as "$0.99", as the language in use writes an amount in dollars: "0,99 $" in French. Any other text
+/// stands as it is.
+std::string LocalizePrice(std::string_view price);
 
 }  // namespace Engine
