@@ -28,7 +28,7 @@ private:
     void SetShown(bool shown);
     std::string SaveKey() const { return std::string(SAVE_TAG) + _GUID; }
 
-    std::string _GUID;  // NOLINT(bugprone-reserved-identifier)
+    std::string _GUID;
     Ref<SceneObject> _root;
     Ref<Button> _button;
 };

@@ -29,9 +29,9 @@ private:
     void OnWake() override;
 
     RewardList Claim(SceneObject* parent, bool withAnim);
-    RewardList _Claim(const RewardList& rewards);                    // NOLINT(bugprone-reserved-identifier)
-    RewardList _ClaimWithAnim(Reward& reward, SceneObject* parent);  // NOLINT(bugprone-reserved-identifier)
-    RewardList _ClaimWithPopup(const RewardList& rewards);           // NOLINT(bugprone-reserved-identifier)
+    RewardList _Claim(const RewardList& rewards);
+    RewardList _ClaimWithAnim(Reward& reward, SceneObject* parent);
+    RewardList _ClaimWithPopup(const RewardList& rewards);
     void OpenPopup(RewardList rewards);
 
     Ref<PopupOf<RewardList>> _popup;

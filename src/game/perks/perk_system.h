@@ -74,7 +74,7 @@ private:
     void RefuseStrays(Fields& f, const std::vector<Ref<PerkSO>>& all) const;
     void OnFirstTake(const PerkInstance& perk);
 
-    int _Limit = 0;  // NOLINT(bugprone-reserved-identifier)
+    int _Limit = 0;
     std::vector<Ref<PerkFamilySO>> _families;
     std::vector<Ref<PerkSO>> _perkToIgnore;
 
