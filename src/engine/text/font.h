@@ -8,7 +8,8 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/math.h"
 
-struct _TTF_Font;
+// SDL_ttf's own name for its font, declared here so that only font.cpp includes SDL_ttf.
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier)
 
 namespace Engine {
 
