@@ -76,6 +76,8 @@ tidy_changes() {
     done < <(git diff --name-only --diff-filter=d "$1" -- '*.cpp' '*.h' | sort -u)
     step "Checking ${#files[@]} changed files with clang-tidy"
     ((${#files[@]})) || return 0
+    # A .clang-tidy that does not parse leaves clang-tidy on its defaults, which would let every fault through.
+    clang-tidy --list-checks 2>/dev/null | grep -q 'bugprone-' || fail "clang-tidy cannot read .clang-tidy."
     # Without precompiled headers, which clang cannot read from g++.
     cmake -B build-tidy -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON \
         >/dev/null

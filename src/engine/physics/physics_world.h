@@ -45,6 +45,8 @@ public:
 
 private:
     void CatchUpWithScene();
+    /// Whether the step must look for impacts between its moves: see `Body`.
+    bool NeedsSweep() const;
     void RestoreNestedBodies();
 
     b2World _simulation{b2Vec2_zero};

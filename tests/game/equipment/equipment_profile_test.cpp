@@ -161,7 +161,7 @@ TEST_F(EquipmentTest, QuickUpgradePaysLevelByLevelAndStopsAtTheCap) {
         // Levels 1 to 4 cost 100 + 160 + 220 gold and 2 + 3 + 4 fragments.
         Pay(480, 9);
         int upgrades = 0;
-        Profile().onInventoryChanged.Add(&Profile(), [&](EquipmentPtr, EquipmentProfile::Status status) {
+        Profile().onInventoryChanged.Add(&Profile(), [&](const EquipmentPtr&, EquipmentProfile::Status status) {
             upgrades += status == EquipmentProfile::Status::Upgrade;
         });
         Profile().QuickUpgrade(club);

@@ -75,7 +75,7 @@ IAPSettings: {ProductId: probe.forever, Name: hero_witch, Type: Default, pricing
         }
     }
 
-    void Ready(StoreStatus status = {StoreStatus::State::Initialized, std::nullopt}) {
+    void Ready(const StoreStatus& status = {StoreStatus::State::Initialized, std::nullopt}) {
         sdk->store.onStatus.Raise(status);
     }
 
