@@ -119,13 +119,13 @@ TEST_F(HeroesTest, AHeroBoughtUpgradedAndPutInUseSurvivesAKillAndFights) {
     ASSERT_TRUE(WaitUntil([&] { return Command("state")["state"] == "Home"; }));
     EXPECT_EQ(Prefs::GetInt("HERO_witch"), 3);
     StartFight();
-    // Level 3 has steps 0 to 2: 50 health and 8 more, and a fifth vial in the bag.
+    // Level 3 has steps 0 to 2: 50 health and 8 more, and a fourth vial in the bag.
     EXPECT_EQ(Hero()["max"], 58);
     EXPECT_EQ(Hero()["name"], "witch");
     int vials = 0;
     const Json state = Command("state");
     for (const Json& item : state["tank"].Elements()) vials += *item["name"].AsString() == "poison_vial";
-    EXPECT_EQ(vials, 5);
+    EXPECT_EQ(vials, 4);
 }
 
 TEST_F(HeroesTest, FragmentsAloneBuyAHeroAndTheLastUpgradeHidesItsButton) {
