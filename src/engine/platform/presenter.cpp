@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -17,6 +18,10 @@ SDL_BlendMode PremultipliedBlending() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
+
+/// The most draw calls that the changed parts of a frame may take, and the most parts.
+constexpr int MostDrawCalls = 48;
+constexpr int MostParts = 4;
 
 void Copy(const Bitmap& bitmap, const PixelArea& area, SDL_Texture* texture) {
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
@@ -37,20 +42,29 @@ bool Presenter::Present() {
     _painter.Begin(canvas.width, canvas.height);
     DrawScene(_painter);
     const bool hasNewImages = CopyPages();
-    if (!hasNewImages && _painter.Result() == _shown) return false;
+    if (!_isAccelerated) {
+        if (!hasNewImages && _painter.Result() == _shown) return false;
+        _shown = _painter.Result();
+        DrawWithoutGraphicsCard(width, height, canvas);
+        SDL_RenderPresent(_renderer);
+        return true;
+    }
+
+    // Each part is one more draw of the batches that reach it.
+    const int batches = std::max(_painter.DrawCalls(), 1);
+    const int mostParts = std::clamp(MostDrawCalls / (batches + 1), 1, MostParts);
+    const std::vector<PixelArea> areas = _changes.Find(_painter.Result(), canvas.width, canvas.height, mostParts);
+    if (areas.empty()) return false;
 
     _shown = _painter.Result();
-    if (_isAccelerated) {
-        DrawBatches(canvas);
-    } else {
-        DrawWithoutGraphicsCard(width, height, canvas);
-    }
+    DrawChanges(canvas, areas);
     SDL_RenderPresent(_renderer);
     return true;
 }
 
 void Presenter::LoseTextures() {
     _textures.clear();
+    _frame.reset();
     Redraw();
 }
 
@@ -84,12 +98,53 @@ bool Presenter::CopyPages() {
     return changed;
 }
 
-void Presenter::DrawBatches(const PixelArea& canvas) {
+SDL_Texture* Presenter::Frame(const PixelArea& canvas) {
+    int width = 0, height = 0;
+    if (_frame) SDL_QueryTexture(_frame.get(), nullptr, nullptr, &width, &height);
+    if (width == canvas.width && height == canvas.height) return _frame.get();
+
+    _frame = Texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, canvas.width,
+                                       canvas.height),
+                     SDL_DestroyTexture);
+    if (!_frame) Log::Warning("Cannot keep the frame in a texture: {}", SDL_GetError());
+    SDL_SetTextureBlendMode(_frame.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(_frame.get(), SDL_ScaleModeNearest);
+    _changes.Forget();
+    return _frame.get();
+}
+
+void Presenter::DrawChanges(const PixelArea& canvas, const std::vector<PixelArea>& areas) {
     const Pixel background = _shown.background;
     SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, background.a);
-    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    _drawCalls = 0;
 
-    const SDL_Rect viewport{canvas.x, canvas.y, canvas.width, canvas.height};
+    // Without a texture to keep it in, the whole frame is drawn on the window each time.
+    SDL_Texture* frame = Frame(canvas);
+    if (!frame || SDL_SetRenderTarget(_renderer, frame) != 0) {
+        SDL_RenderClear(_renderer);
+        DrawBatches(canvas);
+        return;
+    }
+    for (const PixelArea& area : areas) {
+        const SDL_Rect rect{area.x, area.y, area.width, area.height};
+        SDL_RenderSetClipRect(_renderer, &rect);
+        SDL_RenderFillRect(_renderer, &rect);
+        DrawBatches({0, 0, canvas.width, canvas.height});
+        ++_drawCalls;
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_RenderSetViewport(_renderer, nullptr);
+
+    SDL_RenderClear(_renderer);
+    const SDL_Rect whole{canvas.x, canvas.y, canvas.width, canvas.height};
+    SDL_RenderCopy(_renderer, frame, nullptr, &whole);
+    ++_drawCalls;
+}
+
+void Presenter::DrawBatches(const PixelArea& area) {
+    const SDL_Rect viewport{area.x, area.y, area.width, area.height};
     SDL_RenderSetViewport(_renderer, &viewport);
     for (const DrawList::Batch& batch : _shown.batches) {
         constexpr int Stride = sizeof(DrawList::Corner);
@@ -97,6 +152,7 @@ void Presenter::DrawBatches(const PixelArea& canvas) {
         SDL_RenderGeometryRaw(_renderer, _textures.at(batch.page->id).get(), &first.position.x, Stride,
                               reinterpret_cast<const SDL_Color*>(&first.color), Stride, &first.uv.x, Stride,
                               batch.cornerCount, nullptr, 0, 0);
+        ++_drawCalls;
     }
 }
 
