@@ -10,9 +10,7 @@ namespace Engine {
 
 namespace {
 
-std::uint64_t Mix(std::uint64_t sum, std::uint64_t value) {
-    return (std::rotl(sum, 23) ^ value) * 0x9e3779b97f4a7c15;
-}
+std::uint64_t Mix(std::uint64_t sum, std::uint64_t value) { return (std::rotl(sum, 23) ^ value) * 0x9e3779b97f4a7c15; }
 
 std::uint64_t SumOf(const DrawList::Corner* corners, int pageId) {
     std::uint32_t words[sizeof(DrawList::Corner) * 3 / 4];

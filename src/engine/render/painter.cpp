@@ -175,15 +175,12 @@ Painter::Brush Painter::BrushFor(Sprite sprite, Vec2 size, bool mayHaveRim) {
     const float scale = std::min(StepUp(std::max(needed, SmallestImage / longer), _scale.y), LargestImage / longer);
 
     // A sprite that fills its frame would have jagged sides when turned; upright, a rim would part it from its
-    // neighbour.
+    // neighbour. One that stays within its frame looks the same either way, so a turned sprite goes straight to the
+    // image with a rim and is rasterised once.
     const bool isTurned =
         std::abs(_state.toCanvas.xAxis.x * _state.toCanvas.xAxis.y) > LeastTurn * _state.toCanvas.xAxis.SquaredLength();
-    SpriteImage image{sprite, scale};
+    SpriteImage image{sprite, scale, mayHaveRim && isTurned};
     Brush brush{&image.In(_atlas)};
-    if (const Rect& box = brush.image->box; mayHaveRim && isTurned) {
-        image.hasRim = box.min.x <= 0 || box.min.y <= 0 || box.max.x >= 1 || box.max.y >= 1;
-        if (image.hasRim) brush.image = &image.In(_atlas);
-    }
     image.isSilhouette = _state.flash.a > 0;
     if (image.isSilhouette) brush.silhouette = &image.In(_atlas);
     return brush;

@@ -26,7 +26,8 @@ DrawList Squares(std::initializer_list<Vec2> corners, float size = 20, Pixel col
 
 bool Covers(const std::vector<PixelArea>& areas, Vec2 point) {
     return std::ranges::any_of(areas, [&](const PixelArea& area) {
-        return point.x >= area.x && point.x < area.x + area.width && point.y >= area.y && point.y < area.y + area.height;
+        return point.x >= area.x && point.x < area.x + area.width && point.y >= area.y &&
+               point.y < area.y + area.height;
     });
 }
 
@@ -74,7 +75,8 @@ TEST(ChangedAreasTest, AChangeOfColourOrOfWhatIsInFrontCounts) {
 TEST(ChangedAreasTest, ScatteredChangesComeInNoMoreAreasThanAskedForAndTheAreasDoNotOverlap) {
     ChangedAreas changes;
     const auto spread = [](float shift) {
-        return Squares({{10 + shift, 10}, {500 - shift, 200}, {10 + shift, 400}, {500 - shift, 600}, {10, 900 - shift}});
+        return Squares(
+            {{10 + shift, 10}, {500 - shift, 200}, {10 + shift, 400}, {500 - shift, 600}, {10, 900 - shift}});
     };
     for (const int most : {1, 2, 3}) {
         changes.Find(spread(0), Width, Height, MostAreas);

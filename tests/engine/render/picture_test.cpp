@@ -105,7 +105,7 @@ TEST_F(PictureTest, TheAtlasStaysWithinItsBudgetAndKeepsWhatIsInUse) {
     const Bitmap backdrop(1000, 1000);
     atlas.BeginFrame(0.5f);
     atlas.Add({&atlas, 0}, backdrop);
-    for (std::uint64_t i = 1; i < 30; ++i) {
+    for (std::uint64_t i = 1; i < 50; ++i) {
         ASSERT_TRUE(atlas.Find({&atlas, 0}));
         atlas.Add({&atlas, i}, backdrop);
         atlas.BeginFrame(0.5f);
