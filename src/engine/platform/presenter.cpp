@@ -103,9 +103,9 @@ SDL_Texture* Presenter::Frame(const PixelArea& canvas) {
     if (_frame) SDL_QueryTexture(_frame.get(), nullptr, nullptr, &width, &height);
     if (width == canvas.width && height == canvas.height) return _frame.get();
 
-    _frame = Texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, canvas.width,
-                                       canvas.height),
-                     SDL_DestroyTexture);
+    _frame = Texture(
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, canvas.width, canvas.height),
+        SDL_DestroyTexture);
     if (!_frame) Log::Warning("Cannot keep the frame in a texture: {}", SDL_GetError());
     SDL_SetTextureBlendMode(_frame.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(_frame.get(), SDL_ScaleModeNearest);
@@ -137,7 +137,10 @@ void Presenter::DrawChanges(const PixelArea& canvas, const std::vector<PixelArea
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_RenderSetViewport(_renderer, nullptr);
 
-    SDL_RenderClear(_renderer);
+    // The bars beside a canvas that does not fill the window.
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    if (canvas.width != width || canvas.height != height) SDL_RenderClear(_renderer);
     const SDL_Rect whole{canvas.x, canvas.y, canvas.width, canvas.height};
     SDL_RenderCopy(_renderer, frame, nullptr, &whole);
     ++_drawCalls;
