@@ -40,7 +40,15 @@ bool Presenter::Present() {
 
     const PixelArea canvas = Letterbox(width, height);
     _painter.Begin(canvas.width, canvas.height);
+    _painter.SetGathering(true);
     DrawScene(_painter);
+    _painter.SetGathering(false);
+
+    // What the frame shows for the first time is rasterised all at once, on several threads, and then painted.
+    if (_painter.RasteriseGathered()) {
+        _painter.Begin(canvas.width, canvas.height);
+        DrawScene(_painter);
+    }
     const bool hasNewImages = CopyPages();
     if (!_isAccelerated) {
         if (!hasNewImages && _painter.Result() == _shown) return false;

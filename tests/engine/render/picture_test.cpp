@@ -100,6 +100,37 @@ TEST_F(PictureTest, AScaleTweenNeedsAFewImagesOnceAndAResizeDropsThem) {
     EXPECT_EQ(painter.Images().PixelCount(), 0);
 }
 
+TEST_F(PictureTest, GatheredSpritesAreLeftOutUntilRasterisedTogetherAndThenPaintAsEver) {
+    const auto paint = [&] {
+        painter.Draw(red, {{0, 0}, {540, 1920}});
+        painter.SetTransform(Affine::From({810, 960}, 30, {2, 2}));
+        painter.Draw(disc, disc.Frame());
+        painter.Flash({0, 0, 1, 1}, 0.5f);
+        painter.Draw(blue, {{-50, -50}, {50, 50}});
+    };
+    Painter plain;
+    plain.Begin(picture.width, picture.height);
+    std::swap(plain, painter);
+    paint();
+    const std::vector<Pixel> expected = Painted();
+    std::swap(plain, painter);
+
+    painter.SetGathering(true);
+    paint();
+    EXPECT_EQ(painter.GatheredCount(), 4);
+    EXPECT_THAT(Painted(), Each(Black));
+    painter.SetGathering(false);
+    EXPECT_TRUE(painter.RasteriseGathered());
+    EXPECT_FALSE(painter.RasteriseGathered());
+
+    const int added = painter.Images().AddedCount();
+    painter.SetGathering(true);
+    paint();
+    EXPECT_EQ(painter.GatheredCount(), 0);
+    EXPECT_EQ(Painted(), expected);
+    EXPECT_EQ(painter.Images().AddedCount(), added);
+}
+
 TEST_F(PictureTest, TheAtlasStaysWithinItsBudgetAndKeepsWhatIsInUse) {
     Atlas atlas;
     const Bitmap backdrop(1000, 1000);
