@@ -25,7 +25,11 @@ Left: {position: [-5, 10], BoxCollider: {size: [2, 20], layer: Wall}}
 Right: {position: [5, 10], BoxCollider: {size: [2, 20], layer: Wall}}
 Paddle: {position: [0, 2.8], Body: {type: Kinematic}, BoxCollider: {size: [4, 0.3], layer: Wall}})";
 
-Vec2 StartOf(int item) { return {-3.3f + item % 7 * 1.1f, 4 + item / 7 * 1.1f}; }
+Vec2 StartOf(int item) {
+    const int row = item / 7;
+    const int column = item % 7;
+    return {-3.3f + static_cast<float>(column) * 1.1f, 4 + static_cast<float>(row) * 1.1f};
+}
 
 /// Processor time, which other work on the machine disturbs least.
 double MicrosecondsOfAStep(const std::function<void()>& step) {

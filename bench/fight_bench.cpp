@@ -70,7 +70,7 @@ public:
         std::optional<BareCopy> bare;
         std::vector<std::pair<Ref<Body>, b2Body*>> items;
         for (size_t wanted = Items; items.size() < Items; wanted += Items - items.size()) {
-            Check(wanted < 2 * Items, "the items in the tank have no bodies");
+            Check(wanted < size_t{2} * Items, "the items in the tank have no bodies");
             Fill(wanted);
             bare.emplace(PerGame<PhysicsWorld>().Simulation());
             items.clear();

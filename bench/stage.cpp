@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <ctime>
+#include <set>
 
 #include "app/register_types.h"
 #include "engine/core/check.h"
@@ -70,38 +71,60 @@ std::vector<std::string> ItemSprites() {
     return names;
 }
 
-BareCopy::BareCopy(b2World& game) : _world(game.GetGravity()) {
-    for (b2Body* body = game.GetBodyList(); body; body = body->GetNext()) {
-        b2BodyDef definition;
-        definition.type = body->GetType();
-        definition.position = body->GetPosition();
-        definition.angle = body->GetAngle();
-        definition.linearVelocity = body->GetLinearVelocity();
-        definition.angularVelocity = body->GetAngularVelocity();
-        definition.linearDamping = body->GetLinearDamping();
-        definition.angularDamping = body->GetAngularDamping();
-        definition.allowSleep = body->IsSleepingAllowed();
-        definition.awake = body->IsAwake();
-        definition.fixedRotation = body->IsFixedRotation();
-        definition.bullet = body->IsBullet();
-        definition.enabled = body->IsEnabled();
-        definition.gravityScale = body->GetGravityScale();
-        b2Body& copy = *_world.CreateBody(&definition);
-        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-            b2FixtureDef shape;
-            shape.shape = fixture->GetShape();
-            shape.density = fixture->GetDensity();
-            shape.friction = fixture->GetFriction();
-            shape.restitution = fixture->GetRestitution();
-            shape.isSensor = fixture->IsSensor();
-            shape.filter = fixture->GetFilterData();
-            copy.CreateFixture(&shape);
+BareCopy::BareCopy(b2World& game) : _game(game), _world(game.GetGravity()) {
+    for (b2Body* body = game.GetBodyList(); body; body = body->GetNext()) Copy(*body);
+}
+
+void BareCopy::Copy(b2Body& body) {
+    b2BodyDef definition;
+    definition.type = body.GetType();
+    definition.position = body.GetPosition();
+    definition.angle = body.GetAngle();
+    definition.linearVelocity = body.GetLinearVelocity();
+    definition.angularVelocity = body.GetAngularVelocity();
+    definition.linearDamping = body.GetLinearDamping();
+    definition.angularDamping = body.GetAngularDamping();
+    definition.allowSleep = body.IsSleepingAllowed();
+    definition.awake = body.IsAwake();
+    definition.fixedRotation = body.IsFixedRotation();
+    definition.bullet = body.IsBullet();
+    definition.enabled = body.IsEnabled();
+    definition.gravityScale = body.GetGravityScale();
+    b2Body& copy = *_world.CreateBody(&definition);
+    for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        b2FixtureDef shape;
+        shape.shape = fixture->GetShape();
+        shape.density = fixture->GetDensity();
+        shape.friction = fixture->GetFriction();
+        shape.restitution = fixture->GetRestitution();
+        shape.isSensor = fixture->IsSensor();
+        shape.filter = fixture->GetFilterData();
+        copy.CreateFixture(&shape);
+    }
+    b2MassData mass;
+    body.GetMassData(&mass);
+    if (body.GetType() == b2_dynamicBody) copy.SetMassData(&mass);
+    for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext())
+        _copies[&OwnerOf(*fixture)] = &copy;
+}
+
+void BareCopy::Follow() {
+    std::set<const Collider*> present;
+    for (b2Body* body = _game.GetBodyList(); body; body = body->GetNext()) {
+        b2Fixture* fixture = body->GetFixtureList();
+        if (!fixture) continue;
+        for (; fixture; fixture = fixture->GetNext()) present.insert(&OwnerOf(*fixture));
+        if (!_copies.contains(&OwnerOf(*body->GetFixtureList()))) Copy(*body);
+    }
+    for (auto copy = _copies.begin(); copy != _copies.end();) {
+        if (present.contains(copy->first)) {
+            ++copy;
+            continue;
         }
-        b2MassData mass;
-        body->GetMassData(&mass);
-        if (body->GetType() == b2_dynamicBody) copy.SetMassData(&mass);
-        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
-            _copies[&OwnerOf(*fixture)] = &copy;
+        b2Body* gone = copy->second;
+        std::erase_if(_copies, [&](const auto& entry) { return entry.second == gone; });
+        _world.DestroyBody(gone);
+        copy = _copies.begin();
     }
 }
 
@@ -112,5 +135,6 @@ b2Body* BareCopy::Of(const Collider& collider) const {
 
 void BareCopy::Step() {
     const PhysicsSettings& settings = PerGame<PhysicsSettings>();
+    _world.SetContinuousPhysics(_game.GetContinuousPhysics());
     _world.Step(Time::FixedDelta, settings.velocityIterations, settings.positionIterations);
 }

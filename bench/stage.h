@@ -49,10 +49,16 @@ public:
     /// The copy of the body that holds `collider`, if any.
     b2Body* Of(const Engine::Collider& collider) const;
 
-    /// A step of Box2D, with the game's settings.
+    /// Copies the bodies that the game has added since, as they are now, and drops those that it has taken away.
+    void Follow();
+
+    /// A step of Box2D, with the game's settings, and its sweep when the game's last step had it.
     void Step();
 
 private:
+    void Copy(b2Body& body);
+
+    b2World& _game;
     b2World _world;
     std::map<const Engine::Collider*, b2Body*> _copies;
 };

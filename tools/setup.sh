@@ -66,16 +66,18 @@ run_tests() {
         --no-tests=error --output-on-failure --progress "${@:2}"
 }
 
-# tidy_changes BASE: runs clang-tidy over the files of src/ and tools/ that differ from BASE, and fails on a finding.
+# tidy_changes BASE: runs clang-tidy over the code files that differ from BASE, and fails on a finding.
 # A whole run takes about ten minutes on four cores, so only what changed is looked at; a header brings its source.
 tidy_changes() {
     local file files=()
     while IFS= read -r file; do
         [[ $file == *.h ]] && file=${file%.h}.cpp
         [[ -f $file ]] && files+=("$PWD/$file")
-    done < <(git diff --name-only --diff-filter=d "$1" -- 'src/*.cpp' 'src/*.h' 'tools/*.cpp' 'tools/*.h' | sort -u)
+    done < <(git diff --name-only --diff-filter=d "$1" -- '*.cpp' '*.h' | sort -u)
     step "Checking ${#files[@]} changed files with clang-tidy"
     ((${#files[@]})) || return 0
+    # A .clang-tidy that does not parse leaves clang-tidy on its defaults, which would let every fault through.
+    clang-tidy --list-checks 2>/dev/null | grep -q 'bugprone-' || fail "clang-tidy cannot read .clang-tidy."
     # Without precompiled headers, which clang cannot read from g++.
     cmake -B build-tidy -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON \
         >/dev/null

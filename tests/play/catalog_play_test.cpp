@@ -4,6 +4,7 @@
 
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
+#include "engine/ui/label.h"
 #include "framework/tools/singleton.h"
 #include "game/claw/item_manager.h"
 #include "game/claw/mox_item.h"
@@ -12,6 +13,7 @@
 #include "game/economy/currency_so.h"
 #include "game/effects/effect.h"
 #include "game/effects/effectable.h"
+#include "game/hud/action_view.h"
 #include "play/arena_test.h"
 
 namespace Korvane {
@@ -121,8 +123,9 @@ TEST_F(CatalogPlayTest, EveryEnemyGoesRoundItsCycleDoingWhatItAnnounces) {
         const Fighter enemy = SpawnFile(name);
         PassRound();
 
-        // Each move is read as it starts, after what the moves before it have changed.
+        // Each move is held to its sign as the hero's turn began, which foresaw what the moves before it change.
         std::vector<Ref<EnemyActionSequencer>> announced;
+        std::vector<std::string> signs;
         std::string move;
         std::vector<float> promised;
         Reading heroBefore, enemyBefore;
@@ -142,7 +145,8 @@ TEST_F(CatalogPlayTest, EveryEnemyGoesRoundItsCycleDoingWhatItAnnounces) {
             announced.erase(announced.begin());
             move = action->Owner().Name();
             cycle.insert(move);
-            promised = NumbersIn(action->Format());
+            promised = NumbersIn(signs.front());
+            signs.erase(signs.begin());
             heroBefore = Read(*hero);
             enemyBefore = Read(*enemy);
             tankBefore = tank();
@@ -157,6 +161,10 @@ TEST_F(CatalogPlayTest, EveryEnemyGoesRoundItsCycleDoingWhatItAnnounces) {
             Renew(hero);
             Renew(enemy, 50);
             announced = enemy->Owner().Get<Enemy>()->CurrentActions();
+            signs.clear();
+            for (const Ref<ActionView>& sign : enemy->Owner().GetAllInChildren<ActionView>())
+                signs.push_back(sign->Owner().Find("Sign/Value")->Get<Label>()->Text());
+            ASSERT_EQ(signs.size(), announced.size()) << name;
             PassRound();
         }
         fight->onActionStarted.RemoveAll(&listener);

@@ -81,6 +81,9 @@ TEST_F(Combat, TheDeadStayDeadAndComeBackFromThePoolClean) {
     Hit(hero, slime, 500);
     Hit(hero, slime, 500);
     CombatHelper::Heal(*slime, 10);
+    // Whatever puts health back into a fallen fighter, it does not die twice in one life.
+    slime->Health->HealthPoint.Set(1);
+    Hit(hero, slime, 500);
     Give(slime, "poison", 2);
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(slime->Health->Value(), 0);

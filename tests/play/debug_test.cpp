@@ -401,10 +401,15 @@ TEST_F(CheatPagesTest, CompleteLevelTopsTheGoldUpToTheLevelsAverageFirst) {
     CurrencySO& gold = Currency("gold");
     // The level's own pay comes after the room has ended.
     double atRoomEnd = 0;
-    waves.onWaveEnded.Add(&waves, [&] { atRoomEnd = gold.Amount(); });
+    int fightRoomsAtEnd = 0;
+    waves.onWaveEnded.Add(&waves, [&] {
+        atRoomEnd = gold.Amount();
+        fightRoomsAtEnd = waves.FightWave();
+    });
     OpenMenu("Cheat console");
 
-    for (const double earned : {0.0, 2.0 * waves.LevelData->AverageGold()}) {
+    for (const double share : {0.0, 2.0}) {
+        const double earned = share * waves.LevelData->AverageGold();
         gold.Add(earned / gold.Multiplier());
         const double before = gold.Amount();
         const double shortfall = std::max(0.0, waves.LevelData->AverageGold() - gold.RecordAmount());
@@ -413,8 +418,11 @@ TEST_F(CheatPagesTest, CompleteLevelTopsTheGoldUpToTheLevelsAverageFirst) {
         EXPECT_EQ(GameState(), State::Win);
         const double topUp = Singleton::Get<LevelDifficultyMultiplier>()->GetCoinMultiplier(shortfall);
         EXPECT_DOUBLE_EQ(atRoomEnd - before, shortfall > 0 ? topUp * gold.Multiplier() : 0);
+        // Reported as every fight room reached, bonus rooms aside.
+        EXPECT_EQ(fightRoomsAtEnd, waves.LevelData->GetRoomCount());
 
-        Singleton::Get<GameManager>()->StartNewGameNoLoading(0);
+        // The second level has bonus rooms between its fights.
+        Singleton::Get<GameManager>()->StartNewGameNoLoading(1);
         ASSERT_TRUE(WaitUntil(Playtest::Sight::IsSteering));
     }
 }
@@ -426,9 +434,16 @@ TEST_F(CheatPagesTest, LoseAndCompleteDoNothingAtHomeAndLoseFellsTheHeroInARun) 
     EXPECT_EQ(GameState(), State::Revive);
 
     Singleton::Get<GameManager>()->ReturnToHome();
+    // As after giving up in the perk shop of the second level.
+    WaveManager& waves = *Singleton::Get<WaveManager>();
+    waves.LevelData = &Levels().Item(1);
+    waves.SetWaveIndex(1);
+    ASSERT_NE(waves.WaveData().Mode, GameMode::Fight);
     for (const std::string_view command : {"Lose Level", "Complete Wave", "Complete Level"}) Press(command);
     game->Wait(2);
     EXPECT_EQ(GameState(), State::Home);
+    EXPECT_EQ(waves.WaveIndex(), 1);
+    EXPECT_FALSE(waves.WaveBehaviour());
 
     Press("Unlock all Levels");
     EXPECT_EQ(Levels().LevelUnlocked(), Levels().MaxLevel());

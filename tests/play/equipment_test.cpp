@@ -281,6 +281,59 @@ TEST_F(EquipmentPlayTest, AManualMergeTakesExactlyItsInputsAndMergeAllForgetsWha
     EXPECT_TRUE(IsShown("EquipmentMenu"));
 }
 
+TEST_F(EquipmentPlayTest, AnUpgradeAndAMergeRefreshTheirButtonsAtOnceAndTheGridGetsItsLevelsBack) {
+    Launch();
+    ShowPage();
+    Find("weapon/oak_club", "common");
+    game->Wait(0.3);
+    const EquipmentPtr club = *Profile().Inventory.begin();
+    Profile().Equip(club);
+    while (SlotOf("weapon").Level < club->LevelCap - 1) Profile().Upgrade(club);
+    Data<CurrencySO>("currencies/gold")->Add(1e6);
+    Data<CurrencySO>("equipment/fragments/weapon")->Add(1e6);
+    game->Wait(0.3);
+    TapCard("oak_club");
+    ASSERT_TRUE(IsShown("Actions/Upgrade"));
+    Tap("Actions/Upgrade");
+    // The last level is bought: a second tap before the celebration ends must find nothing to pay for.
+    EXPECT_FALSE(IsShown("Actions/Upgrade"));
+    game->Wait(1);
+    EXPECT_EQ(club->Level, club->LevelCap);
+    Tap("Equipment/Frame/Close");
+    game->Wait(0.6);
+
+    // Pieces that keep their own levels show them in the grid, which the merge screen hides and gives back.
+    Profile().SlotLeveling = false;
+    Find("ring/vine_loop", "common", 3);
+    game->Wait(0.3);
+    const auto levelShown = [](const Ref<SelectableEquipmentView>& view) {
+        return view->Owner().Find("Level")->IsActiveSelf();
+    };
+    ASSERT_EQ(Count(Menu().GetInventoryViews()), 3);
+    for (const auto& view : Menu().GetInventoryViews()) EXPECT_TRUE(levelShown(view));
+    Tap("EquipmentMenu/Merge");
+    game->Wait(0.6);
+    const Ref<Button> mergeAll = Playtest::Find("MergeScreen/Head/MergeAll").Get<Button>();
+    EXPECT_TRUE(mergeAll->IsInteractable());
+    for (const auto& view : Menu().GetInventoryViews()) {
+        Command("tap " + Playtest::PathOf(view->Owner()));
+        game->Wait(0.4);
+    }
+    Tap("MergeScreen/Head/Merge");
+    game->Wait(0.6);
+    Tap("MergedPopup/Frame/Close");
+    game->Wait(0.6);
+    EXPECT_FALSE(mergeAll->IsInteractable()) << "the manual merge took the last that could merge";
+    // Pressed anyway, it merges nothing and so shows nothing.
+    mergeAll->onClick.Raise();
+    game->Wait(0.6);
+    EXPECT_FALSE(IsShown("MergesPopup"));
+    Tap("MergeScreen/Close");
+    game->Wait(0.6);
+    ASSERT_EQ(Count(Menu().GetInventoryViews()), 1);
+    for (const auto& view : Menu().GetInventoryViews()) EXPECT_TRUE(levelShown(view));
+}
+
 TEST_F(EquipmentPlayTest, RandomTapsOnThePageBreakNothing) {
     Launch();
     ShowPage();

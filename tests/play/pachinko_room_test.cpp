@@ -120,7 +120,8 @@ TEST_F(PachinkoRoomTest, TheMenuOffersTheBestThreeFilledSlotsAndHidesWithTheRoom
     EXPECT_EQ(offers({1, 5, 2, 5}), (std::set{itemOf(1), itemOf(3), itemOf(2)}));
     EXPECT_EQ(offers({4, 5, 2, 5}), (std::set{itemOf(1), itemOf(3), itemOf(0)})) << "three at most, the fullest";
     ASSERT_TRUE(IsShown("Screens/Pick"));
-    Singleton::Get<GameManager>()->ReturnToHome();
+    // As the debug page's "Complete Wave" does, while the state stays in Gameplay.
+    Singleton::Get<WaveManager>()->CompleteWave();
     EXPECT_FALSE(IsShown("Screens/Pick")) << "leaving the room closes its menu";
 }
 

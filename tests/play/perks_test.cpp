@@ -106,7 +106,7 @@ std::map<std::string, PerksTest::Probe> PerksTest::Probes() {
     const auto percent = [](Character& (*fighter)(), StatType stat) {
         return Probe{[=] { return fighter().Stats[stat] * 100; }};
     };
-    const auto afterAttacks = [](int attacks, Character& (*fighter)(), std::string effect) {
+    const auto afterAttacks = [](int attacks, Character& (*fighter)(), const std::string& effect) {
         return Probe{[=] {
             for (int i = 0; i < attacks; ++i) Hit(Hero(), Foe(), 5);
             return Stacks(fighter(), effect);

@@ -354,5 +354,36 @@ TEST_F(ShopPlayTest, AChapterIsPaidForOnceAndItsTrackMovesOn) {
     EXPECT_EQ(Amount("gems"), gems + 150);
 }
 
+TEST_F(ShopPlayTest, TheChapterCarouselComesToRestWithAWholeCardInView) {
+    BootAt(6);
+    OpenShop();
+    ScrollTo("Carousel/ChapterCards/hoard_card");
+    SceneObject& cards = Find("Carousel/ChapterCards");
+    ASSERT_EQ(cards.ChildCount(), 2);
+    const auto wholeCard = [&cards]() -> int {
+        for (int index = 0; index < cards.ChildCount(); ++index) {
+            const SceneObject& card = cards.Child(index);
+            const float left = Playtest::CentreOf(card).x - card.Size().x / 2;
+            if (left >= 0 && left + card.Size().x <= 1080) return index;
+        }
+        return -1;
+    };
+    const Vec2 centre = Playtest::CentreOf(Find("Carousel"));
+    // A swipe turns to the next card; a nudge, which a free scroll would leave between two cards, settles back.
+    const struct {
+        float swipe;
+        int card;
+    } cases[] = {{-380, 1}, {380, 0}, {-600, 1}, {150, 1}, {-150, 1}, {500, 0}, {-120, 0}};
+    for (const auto& [swipe, card] : cases) {
+        SCOPED_TRACE(swipe);
+        game->Drag(centre, centre + Vec2(swipe, 0), 0.4);
+        game->Wait(1.5);
+        EXPECT_EQ(wholeCard(), card) << "rests at " << cards.AnchoredPosition().x;
+    }
+    const float column = Find("ShopPage/Content").AnchoredPosition().y;
+    game->Drag(centre, centre + Vec2(0, -300), 0.4);
+    EXPECT_NE(Find("ShopPage/Content").AnchoredPosition().y, column) << "an upward swipe on it still scrolls the shop";
+}
+
 }  // namespace
 }  // namespace Korvane

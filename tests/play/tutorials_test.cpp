@@ -4,7 +4,9 @@
 #include "engine/ui/inspection.h"
 #include "framework/tools/singleton.h"
 #include "game/claw/claw_manager.h"
+#include "game/run/game_manager.h"
 #include "game/run/player_input.h"
+#include "game/run/wave_manager.h"
 #include "game/tutorials/tutorial.h"
 #include "game/tutorials/tutorial_manager.h"
 #include "play/play_test.h"
@@ -84,7 +86,7 @@ protected:
 TEST_F(TutorialsTest, TheBotFollowsTheFirstRunByPointerAlone) {
     Boot();
     EXPECT_EQ(Command("catalog")["tutorials"].Text(),
-              R"(["chapter_and_equipment","first_run","hero_upgrade","item_pick","talents"])");
+              R"(["bonus_board","chapter_and_equipment","first_run","hero_upgrade","item_pick","talents"])");
     for (int call = 0; call < 40 && !(IsDone("first_run") && IsDone("item_pick")); ++call) {
         const Json answer = Command("bot 10");
         ASSERT_NE(answer["stopped"], "stalled");
@@ -148,6 +150,29 @@ TEST_F(TutorialsTest, KillingTheGameDuringTheFirstPickLeavesNothingBlocked) {
         EXPECT_EQ(IsDone("item_pick"), wasDone);
         Quit();
     }
+}
+
+TEST_F(TutorialsTest, TheFirstBonusBoardIsExplainedUntilAFingerGoesDownToAim) {
+    EditSaves([] { Prefs::SetBool(GameManager::IS_FIRST_LAUNCH, false); });
+    Boot();
+    Singleton::Get<GameManager>()->StartNewGameNoLoading(1);
+    const SceneObject& text = Singleton::Get<TutorialManager>()->TextBox();
+    WaveManager& waves = *Singleton::Get<WaveManager>();
+    // The rooms before it: fights, the perk shop and the gold rush say nothing of a board.
+    for (int room = 0; room < 5; ++room) {
+        SCOPED_TRACE(room);
+        ASSERT_TRUE(WaitUntil([&] { return waves.WaveIndex() == room && waves.WaveBehaviour(); }));
+        EXPECT_FALSE(WaitUntil([&] { return text.IsActive(); }, 4));
+        waves.CompleteWave();
+    }
+    ASSERT_TRUE(WaitUntil([&] { return waves.WaveIndex() == 5 && waves.WaveBehaviour(); }));
+    ASSERT_EQ(waves.WaveData().Mode, GameMode::Pachinko);
+    ASSERT_TRUE(WaitUntil([&] { return text.IsActive(); }, 5));
+    ASSERT_TRUE(WaitUntil([] { return Sight::IsSteering(); }));
+    EXPECT_FALSE(WaitUntil([&] { return !text.IsActive(); }, 5)) << "the hint waits for the player";
+    game->Drag(Grip, Grip + Vec2(200, 0), 0.3);
+    EXPECT_FALSE(text.IsActive());
+    EXPECT_TRUE(WaitUntil([] { return IsDone("bonus_board"); }, 1));
 }
 
 }  // namespace

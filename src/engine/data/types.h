@@ -78,7 +78,7 @@ public:
     }
 
     /// Hands the data files whose names start with `prefix` to `reader`, before any other file is loaded.
-    void Documents(std::string prefix, DocumentReader reader) { _documents[prefix] = std::move(reader); }
+    void Documents(const std::string& prefix, DocumentReader reader) { _documents[prefix] = std::move(reader); }
 
     const TypeInfo* Find(std::string_view name, Family family) const;
     const OperationInfo* FindOperation(std::string_view name) const;

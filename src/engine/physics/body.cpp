@@ -45,6 +45,7 @@ void Body::Describe(Fields& f) {
     f("drag", _drag, NonNegative);
     f("angularDrag", _angularDrag, NonNegative);
     f("gravityScale", _gravityScale, Between(-100, 100));
+    f("sweptFrom", _sweptFrom, NonNegative);
 }
 
 void Body::SetType(BodyType type) {
@@ -52,6 +53,14 @@ void Body::SetType(BodyType type) {
     if (!_handle) return;
     _handle->SetType(ToBox2d(type));
     RefreshMass();
+}
+
+bool Body::NeedsSweep(LayerMask standing) const {
+    if (!_handle || _type != BodyType::Dynamic || _handle->GetLinearVelocity().Length() < _sweptFrom) return false;
+    for (const b2Fixture* fixture = _handle->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        if (!fixture->IsSensor() && (fixture->GetFilterData().maskBits & standing.bits)) return true;
+    }
+    return false;
 }
 
 void Body::SetDrag(float drag) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/enum_names.h"
+#include "engine/physics/layers.h"
 #include "engine/scene/component.h"
 
 class b2Body;
@@ -15,15 +16,26 @@ ENUM_NAMES(BodyType, Dynamic, Kinematic, Static);
 
 /// Hands its object's pose to the simulation. The colliders on the object and below it give it its shape.
 ///
-/// Data: `type`, `mass` in kilograms (whatever its size), `drag`, `angularDrag` and `gravityScale`.
+/// Data: `type`, `mass` in kilograms (whatever its size), `drag`, `angularDrag`, `gravityScale` and `sweptFrom`.
 /// Writing the object's pose puts the body there without a push. A body below another body is not carried by it: join
 /// the two. A disabled body loses its velocity.
+///
+/// A step sweeps dynamic bodies against the static and kinematic shapes that they meet, so that a fast one cannot pass
+/// through a thin one between steps. The sweep looks at every contact in the world for each impact it finds, and a
+/// crowd pays for it many times over. `sweptFrom` is the speed in metres a second from which this body needs it, 0
+/// (always) unless told: below it, a step moves it too little to cross anything it can strike. Box2D sweeps all bodies
+/// or none, so a step sweeps while any dynamic body that can strike a static or kinematic shape is at its `sweptFrom`
+/// or faster.
 class Body final : public Component {
 public:
     void Describe(Fields& f) override;
 
     BodyType Type() const { return _type; }
     void SetType(BodyType type);
+
+    float SweptFrom() const { return _sweptFrom; }
+    /// Whether the next step must sweep it, as above, when the world's static and kinematic shapes are on `standing`.
+    bool NeedsSweep(LayerMask standing) const;
 
     float Mass() const { return _mass; }
     void SetDrag(float drag);
@@ -81,6 +93,7 @@ private:
     float _drag = 0;
     float _angularDrag = 0.05f;
     float _gravityScale = 1;
+    float _sweptFrom = 0;
 
     /// Null while disabled.
     b2Body* _handle = nullptr;

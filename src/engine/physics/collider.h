@@ -28,6 +28,7 @@ public:
     void SetLayer(PhysicsLayer layer);
 
     bool IsTrigger() const { return _isTrigger; }
+    float Bounce() const { return _bounce; }
 
     /// None for a collider that stands alone, and on a template.
     Ref<Body> AttachedBody() const { return _body; }

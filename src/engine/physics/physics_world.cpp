@@ -1,5 +1,7 @@
 #include "engine/physics/physics_world.h"
 
+#include <algorithm>
+
 #include "engine/core/per_game.h"
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
@@ -40,12 +42,24 @@ void PhysicsWorld::Step() {
 
     const PhysicsSettings& settings = PerGame<PhysicsSettings>();
     _simulation.SetGravity(ToBox2d(settings.gravity));
+    _simulation.SetContinuousPhysics(NeedsSweep());
     _simulation.Step(Time::FixedDelta, settings.velocityIterations, settings.positionIterations);
 
     for (Body* body : _bodies) body->EndStep();
     RestoreNestedBodies();
     _contacts.Find(_simulation, _colliders);
     _contacts.Report();
+}
+
+bool PhysicsWorld::NeedsSweep() const {
+    LayerMask standing{0};
+    for (const b2Body* body = _simulation.GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() == b2_dynamicBody) continue;
+        for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            if (!fixture->IsSensor()) standing.bits |= fixture->GetFilterData().categoryBits;
+        }
+    }
+    return std::ranges::any_of(_bodies, [&](const Body* body) { return body->NeedsSweep(standing); });
 }
 
 std::vector<Ref<Collider>> PhysicsWorld::OverlapCircle(Vec2 center, float radius, LayerMask layers) {

@@ -45,6 +45,8 @@ public:
 
 private:
     void CatchUpWithScene();
+    /// Whether the step must look for impacts between its moves: see `Body`.
+    bool NeedsSweep() const;
     void RestoreNestedBodies();
 
     b2World _simulation{b2Vec2_zero};
@@ -59,8 +61,13 @@ inline b2Vec2 ToBox2d(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 FromBox2d(b2Vec2 v) { return {v.x, v.y}; }
 inline bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-inline Collider& OwnerOf(b2Fixture& fixture) { return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer); }
-inline Joint& OwnerOf(b2Joint& joint) { return *reinterpret_cast<Joint*>(joint.GetUserData().pointer); }
+// Box2D as packaged keeps its user data as an integer, which holds the pointer that the collider or joint stored.
+inline Collider& OwnerOf(b2Fixture& fixture) {
+    return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+}
+inline Joint& OwnerOf(b2Joint& joint) {
+    return *reinterpret_cast<Joint*>(joint.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+}
 
 b2CircleShape ToCircle(Vec2 center, float radius);
 

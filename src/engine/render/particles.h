@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-class DataNode;
+struct DataNode;
 
 /// A number drawn anew for each particle: `[min, max]`, or one number for both.
 struct Spread {

@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-class DataNode;
+struct DataNode;
 class Fields;
 struct Drawing;
 

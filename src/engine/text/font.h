@@ -8,6 +8,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/math.h"
 
+// SDL_ttf's own name for its font, declared here so that only font.cpp includes SDL_ttf.
 struct _TTF_Font;
 
 namespace Engine {

@@ -38,7 +38,9 @@ void Button::Click() {
     onClick.Raise();
 }
 
-void Button::OnClick(const PointerEvent&) { IsInteractable() ? Click() : onRefused.Raise(); }
+void Button::OnClick(const PointerEvent&) {
+    if (clicksOnRelease) IsInteractable() ? Click() : onRefused.Raise();
+}
 
 void Button::OnDisable() {
     SetPressed(false);

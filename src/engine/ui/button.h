@@ -36,6 +36,10 @@ public:
     Event<> onFeedback;
     Event<> onRefused;
 
+    /// Off while another handler on its object clicks it, such as one that clicks at the press: a release then only
+    /// lifts the button.
+    bool clicksOnRelease = true;
+
 protected:
     /// What a kind of button does with a click before `onClick` hears of it.
     virtual void Act() {}

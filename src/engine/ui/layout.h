@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-class DataNode;
+struct DataNode;
 
 /// Room left free inside a rectangle. Data: one number for every side, or `{left: 20, top: 40}`.
 struct Padding {

@@ -12,20 +12,27 @@ void HoldableButton::Describe(Fields& f) {
     f("holdTime", _holdTime, Positive);
 }
 
+void HoldableButton::OnWake() {
+    if (&_button->Owner() == &Owner()) _button->clicksOnRelease = false;
+}
+
 void HoldableButton::OnPointerDown(const PointerEvent&) {
-    _button->onClick.Raise();
-    // The click may have hidden it.
-    isClicking = IsLive();
+    if (!_button->IsInteractable()) return _button->onRefused.Raise();
+    if (!_button->IsOperable()) return;
+    _button->Click();
+    // The click may have hidden it, or left nothing more to click for.
+    isClicking = IsLive() && _button->IsOperable();
     _timer = _holdTimeCurve.Evaluate(0);
     _holdTimer = 0;
 }
 
 void HoldableButton::OnUpdate() {
     if (!isClicking) return;
+    if (!_button->IsOperable()) return Cancel();
     if (_timer >= 0) {
         _timer -= Time::Delta();
         if (_timer <= 0) {
-            _button->onClick.Raise();
+            _button->Click();
             _timer = _holdTimeCurve.Evaluate(_holdTimer / _holdTime);
         }
     }

@@ -10,10 +10,11 @@ class Button;
 
 namespace Korvane {
 
-/// Clicks `button` at a press, and again and again while it is held.
+/// Clicks `button` at a press, and again and again while it is held, as long as the button is operable.
 ///
-/// `holdTimeCurve` gives the wait before the next click from the fraction of `holdTime` held so far. Put it on a child
-/// that covers the button: on the button's own object the release would click once more.
+/// `holdTimeCurve` gives the wait before the next click from the fraction of `holdTime` held so far. On the button's
+/// own object it takes the button's clicks over, and the button still dips; on a child that covers it, the button is
+/// left as it is.
 class HoldableButton final : public Component, public PressHandler {
 public:
     void Describe(Fields& f) override;
@@ -25,6 +26,7 @@ public:
     bool isClicking = false;
 
 private:
+    void OnWake() override;
     void OnUpdate() override;
     void OnDisable() override { Cancel(); }
 

@@ -1,4 +1,5 @@
 #include "engine/data/types.h"
+#include "framework/widgets/floating_text.h"
 #include "framework/widgets/holdable_button.h"
 #include "framework/widgets/limited_view.h"
 #include "framework/widgets/notif.h"
@@ -19,6 +20,7 @@ void RegisterWidgets(Types& types) {
     types.Add<SetLocalizedText>();
     types.Add<SetImage>();
     types.Add<HoldableButton>();
+    types.Add<FloatingText>();
     types.Add<TapButton>();
     types.Add<Notif>();
     types.Add<LimitedView>();

@@ -18,6 +18,7 @@ float Within(float value, Vec2 limits) { return value < limits.x ? limits.x : st
 void Claw::Describe(Fields& f) {
     f("horizontalSpeed", _horizontalSpeed, Positive);
     f("verticalSpeed", _verticalSpeed, Positive);
+    f("topSpeed", _topSpeed, Positive);
     f("Motor", _motor);
     f("verticalLimit", _verticalLimit);
     f("horizontalLimit", _horizontalLimit);
@@ -40,9 +41,20 @@ void Claw::OnDisable() {
 }
 
 void Claw::OnFixedUpdate() {
-    if (_force.SquaredLength() < 1e-10f) return;
-    const Vec2 target = _motor->Position() + _force * Vec2{_horizontalSpeed, _verticalSpeed} * Time::FixedDelta;
-    _motor->MoveTo({Within(target.x, _horizontalLimit), Within(target.y, _verticalLimit)});
+    if (_force.SquaredLength() < 1e-10f && !IsCatchingUp()) return;
+    const Vec2 from = _motor->Position();
+    const Vec2 wanted = from + _owed + _force * Vec2{_horizontalSpeed, _verticalSpeed} * Time::FixedDelta;
+    const Vec2 goal{Within(wanted.x, _horizontalLimit), Within(wanted.y, _verticalLimit)};
+    const Vec2 way = goal - from;
+    const float most = _topSpeed * Time::FixedDelta;
+    if (!_isSteered || way.SquaredLength() <= most * most) {
+        _owed = {};
+        _motor->MoveTo(goal);
+        return;
+    }
+    const Vec2 step = way.Normalized() * most;
+    _owed = way - step;
+    _motor->MoveTo(from + step);
 }
 
 }  // namespace Korvane

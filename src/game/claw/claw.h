@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/scene/component.h"
 #include "framework/korvane.h"
 
@@ -18,10 +20,23 @@ public:
 
     Body& Motor() const { return *_motor; }
 
-    /// A command rather than a force: at 1 the motor moves at the claw's speed on that axis. While it is zero the motor
-    /// is left alone, even outside its limits.
-    void SetMoveForce(Vec2 force) { _force = force; }
-    void Stop() { _force = {}; }
+    /// A command rather than a force: at 1 the motor moves at the claw's speed on that axis. While it is zero and the
+    /// motor has caught up, the motor is left alone, even outside its limits.
+    void SetMoveForce(Vec2 force) {
+        _force = force;
+        _owed = {};
+        _isSteered = false;
+    }
+    /// The same for a command that comes from the player, which no designer has measured: the motor then never goes
+    /// faster than `topSpeed`, and the steps after one catch up with what it could not cover, even once the force is
+    /// zero. A claw jerked about by a flick as fast as the finger throws what it holds off the board.
+    void Steer(Vec2 force) {
+        _force = force;
+        _isSteered = true;
+    }
+    /// Stands still at once, and forgets what it was still to catch up.
+    void Stop() { SetMoveForce({}); }
+    bool IsCatchingUp() const { return _owed.SquaredLength() >= 1e-10f; }
 
     bool IsOnUpperVerticalLimit() const;
     bool IsOnLowerVerticalLimit() const;
@@ -52,11 +67,15 @@ private:
 
     float _horizontalSpeed = 1;
     float _verticalSpeed = 1;
+    float _topSpeed = std::numeric_limits<float>::infinity();
     Ref<Body> _motor;
     Event<> _onActivate;
     Event<> _onDeactivate;
 
     Vec2 _force;
+    /// The way, within the limits, that `topSpeed` has kept the motor from going yet.
+    Vec2 _owed;
+    bool _isSteered = false;
     Vec2 _verticalLimit;
     Vec2 _horizontalLimit;
 };

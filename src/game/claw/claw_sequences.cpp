@@ -60,7 +60,9 @@ Routine HorizontalControll::Apply(Ref<Claw> claw) {
     PlayerInput::onInputChanged().Add(this, &HorizontalControll::OnInputChanged);
     _released = false;
 
-    while (!_released) co_await NextFrame();
+    // A claw let go of in the middle of a flick still goes where the finger left it.
+    while (!_released || (claw && claw->IsCatchingUp())) co_await NextFrame();
+    if (claw) claw->Stop();
     Cancel();
 }
 
@@ -76,10 +78,10 @@ void HorizontalControll::Cancel() {
 void HorizontalControll::OnInputChanged(PlayerInput::State state, Vec2 movement) {
     if (_cta) _cta->Hide();
     if (state == PlayerInput::State::Executing) {
-        _clawMachine->SetMoveForce({movement.x, 0});
+        _clawMachine->Steer({movement.x, 0});
     } else if (state == PlayerInput::State::Ended) {
         _released = true;
-        _clawMachine->Stop();
+        _clawMachine->Steer({});
     }
 }
 

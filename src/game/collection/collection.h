@@ -71,8 +71,6 @@ public:
     /// Whether something has been found and not yet claimed.
     bool HasUnlockedCollectable() const;
 
-    const std::string& SaveName() const { return _saveName; }
-
     /// Granted for each claimed entry.
     std::shared_ptr<Korvane::Reward> Reward;
     /// How many times an entry has become unlocked.

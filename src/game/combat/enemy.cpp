@@ -51,6 +51,7 @@ std::vector<Ref<EnemyActionSequencer>> Enemy::CurrentActions() const {
 
 void Enemy::OnWake() {
     Character->Health->onDeath.Add(this, &Enemy::OnDeath);
+    Character->Stats.onStatChanged.Add(this, &Enemy::OnStatChanged);
     for (const MultiAction_s& multiAction : _actions) {
         for (EnemyActionSequencer* action : multiAction.Actions) action->Initialize(*Character);
     }
@@ -103,9 +104,24 @@ const MultiAction_s* Enemy::ChooseAction() {
 }
 
 void Enemy::Announce() {
-    for (const EnemyActionSequencer* action : CurrentActions()) {
-        action->Announce(*_actionViews.emplace_back(Pool::Spawn(_actionView, _actionContainer)));
+    for (size_t i = 0; i < CurrentActions().size(); ++i)
+        _actionViews.emplace_back(Pool::Spawn(_actionView, _actionContainer));
+    ShowSigns();
+}
+
+// A sign tells what its move will do when it plays: with the fighter's stats as they stand, and with what the moves
+// played before it in the same turn will have given the fighter. A change of the stats, such as a weakness that the
+// hero inflicts or a boost that has just played, shows anew on the signs still waiting.
+void Enemy::ShowSigns() {
+    const std::vector<Ref<EnemyActionSequencer>> actions = CurrentActions();
+    if (_actionViews.size() > actions.size()) return;
+    const size_t first = actions.size() - _actionViews.size();
+    const Object lender;
+    for (size_t i = 0; i < _actionViews.size(); ++i) {
+        actions[first + i]->Announce(*_actionViews[i]);
+        actions[first + i]->Foresee(*Character, lender);
     }
+    for (const auto& [type, stat] : Character->Stats.StatDictionnary) stat->RemoveAllModifiersFromSource(&lender);
 }
 
 void Enemy::PlayNextIcon() {

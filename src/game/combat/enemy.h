@@ -6,6 +6,7 @@
 
 #include "engine/localization/localization.h"
 #include "engine/render/sprite.h"
+#include "framework/stats/stat_type.h"
 #include "game/run/turn_entity.h"
 
 namespace Korvane {
@@ -55,6 +56,8 @@ private:
     Routine ApplyDifficulty();
     const MultiAction_s* ChooseAction();
     void Announce();
+    void ShowSigns();
+    void OnStatChanged(StatType, float) { ShowSigns(); }
     void PlayNextIcon();
     void DropIcons();
     Routine PlayActions(Callback onComplete);

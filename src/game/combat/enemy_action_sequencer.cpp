@@ -2,6 +2,8 @@
 
 #include "engine/data/fields.h"
 #include "game/combat/character.h"
+#include "game/effects/combat_actions.h"
+#include "game/effects/presentation_actions.h"
 #include "game/hud/action_view.h"
 
 namespace Korvane {
@@ -23,6 +25,14 @@ void EnemyActionSequencer::OnEnable() {
 void EnemyActionSequencer::Initialize(Character& character) { _character = character; }
 
 void EnemyActionSequencer::Announce(ActionView& view) const { view.Init(Icon, Format()); }
+
+void EnemyActionSequencer::Foresee(Character& self, const Object& lender) const {
+    // What a projectile carries lands on another, though its actions aim at "Self": the one that it hits.
+    if (_action->Owner().GetInChildren<ProjectileAction>(SceneObject::Search::All)) return;
+    for (const Ref<IEffectValue>& value : _values) {
+        if (const Ref<BuffAction> buff = value.As<BuffAction>()) buff->Foresee(self, lender);
+    }
+}
 
 std::string EnemyActionSequencer::GetDescription(std::string_view format) const {
     return FillInValues(format, _values, _character);

@@ -22,6 +22,8 @@ public:
     bool CanRun() const { return !RunOnce || _runs == 0; }
 
     void Announce(ActionView& view) const;
+    /// Lends the fighter, without a word, what this move's effects on itself will give it. See `BuffAction::Foresee`.
+    void Foresee(Character& self, const Object& lender) const;
 
     /// The sentence on the enemy's card.
     std::string Description() const { return GetDescription(Translate(_localizationKey)); }

@@ -41,9 +41,6 @@ public:
     /// Ends both cooldowns now, with their events.
     void ResetCooldown();
 
-    /// The game under way, none between games.
-    Ref<Minigame> CurrentMinigame() const { return _minigame; }
-
     /// The free cooldown has started.
     Event<> onTimerStarted;
 

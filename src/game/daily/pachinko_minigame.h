@@ -34,8 +34,6 @@ public:
     /// Pays the reward of that slot in this game's order.
     void GiveReward(int slot);
 
-    const std::vector<std::shared_ptr<CurrencyWrapper>>& OrderedSlots() const { return _orderedSlots; }
-
 private:
     void OnBegin() override;
     void OnGameComplete();

@@ -112,7 +112,7 @@ void KorvaneDebugger::CompleteLevel() {
     if (gold && gold->RecordAmount() < average) {
         gold->Add(Singleton::Get<LevelDifficultyMultiplier>()->GetCoinMultiplier(average - gold->RecordAmount()));
     }
-    waves->SetFightWave(Count(waves->LevelData->Rooms));
+    waves->SetFightWave(waves->LevelData->GetRoomCount());
     Cheats::CompleteLevel();
 }
 

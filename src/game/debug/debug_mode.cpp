@@ -119,8 +119,6 @@ void DebugMode::OnUpdate() {
     if (_isEditor) HandleShortcuts();
 }
 
-bool DebugMode::IsPanelOpen() const { return _debugPanel->IsActiveSelf(); }
-
 void DebugMode::OpenButtonClicked() {
     if (++_clickCounter < _amountOfClickToOpenPanel) return;
     _clickCounter = 0;
@@ -277,7 +275,7 @@ void DebugMode::HandleShortcuts() {
 
 void DebugMode::SetLanguage(const std::string& code) {
     if (!PerGame<Localization>().SetLanguage(code)) return Log::Warning("there are no texts in '{}'", code);
-    Log::Info("Language changed to: {}", code);
+    Log::Info("the texts are now in '{}'", code);
 }
 
 void DebugMode::ClearSavedData() { Prefs::Clear(); }

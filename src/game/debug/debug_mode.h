@@ -109,8 +109,6 @@ public:
     void CompleteLevel();
     void UnlockAllLevels();
 
-    bool IsPanelOpen() const;
-
 private:
     void OnWake() override;
     void OnStart() override;

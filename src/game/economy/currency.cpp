@@ -1,5 +1,8 @@
 #include "game/economy/currency.h"
 
+#include <cmath>
+
+#include "engine/core/log.h"
 #include "engine/prefs/json_record.h"
 #include "game/economy/currency_so.h"
 #include "game/economy/currency_view.h"
@@ -20,6 +23,11 @@ std::string Currency::SerializeData() const { return JsonRecord::Write(CurrencyS
 
 void Currency::SetAmount(double amount) {
     if (amount == _amount) return;
+    // It could not be saved, and the whole purse would be lost at the next start.
+    if (!std::isfinite(amount)) {
+        Log::Warning("{} cannot amount to {}", _settings.Id, amount);
+        return;
+    }
     _amount = amount;
     _hasChanged = true;
     UpdateView(amount);

@@ -29,7 +29,7 @@ public:
     std::string SerializeData() const override;
 
     double Amount() const { return _amount; }
-    /// Does nothing at all when the amount stays the same.
+    /// Does nothing at all when the amount stays the same. One that is not finite is logged and refused.
     void SetAmount(double amount);
 
     /// Adds `amount` times the gain multiplier.

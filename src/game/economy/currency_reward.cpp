@@ -58,8 +58,16 @@ RewardList DistributeAmount(double amount, const std::vector<Ref<CurrencySO>>& c
         share = std::max(0.0, std::floor(evenShare + evenShare * (0.4 * RandomFraction() - 0.2)));
         remainder -= share;
     }
+    // Handed out one unit at a time, a huge amount would take for ever: past a hundred each, the rest goes round
+    // evenly, and what is left beyond the whole numbers that a double holds exactly goes in one piece.
+    constexpr double UnitsDrawnEach = 100;
+    constexpr double LargestExactWhole = 9'007'199'254'740'992;
+    if (const double even = std::floor(remainder / Count(shares)) - UnitsDrawnEach; even > 0) {
+        for (double& share : shares) share += even;
+        remainder -= even * Count(shares);
+    }
     while (remainder > 0) {
-        const double piece = std::min(1.0, remainder);
+        const double piece = remainder < LargestExactWhole ? std::min(1.0, remainder) : remainder;
         shares[Random::Range(0, Count(shares))] += piece;
         remainder -= piece;
     }

@@ -1,6 +1,5 @@
 #include "game/economy/reward_manager.h"
 
-#include "engine/core/log.h"
 #include "engine/data/fields.h"
 #include "framework/tools/singleton.h"
 #include "framework/views/popup.h"
@@ -52,7 +51,6 @@ RewardList RewardManager::_ClaimWithPopup(const RewardList& rewards) {
 void RewardManager::OpenPopup(RewardList rewards) {
     std::erase_if(rewards, [](const auto& reward) { return !reward->Displayable(); });
     if (rewards.empty()) return;
-    Log::Info("OPEN");
     _popup->Open(std::move(rewards));
 }
 

@@ -141,6 +141,20 @@ Routine BuffAction::Play(SharedEffectData data, Ref<Character> target) {
 
 std::string BuffAction::ValueToString(const Character*) const { return DigitExtension::Format(_stack); }
 
+void BuffAction::Foresee(Character& self, const Object& lender) const {
+    if (_actionType != ActionType_e::Add || _randomize || !IsAimedAtSelf()) return;
+    // How many stacks the effect's start will run for anew, as `Effectable::AddEffect` adds them.
+    const Ref<Effect> held = self.Effectable().Find(_effect->GUID);
+    const int stack = !held               ? _stack
+                      : held->Stackable   ? (held->RestartOnApply ? _stack : 0)
+                      : held->Overridable ? _stack - held->Stack()
+                                          : _stack;
+    const Ref<SceneObject> start = _effect->Owner().Find("Start");
+    if (stack == 0 || !start) return;
+    for (const Ref<StatModifierAction>& change : start->GetAllInChildren<StatModifierAction>(SceneObject::Search::All))
+        change->Foresee(self.Stats, stack, lender);
+}
+
 Routine CancelAction::Play(SharedEffectData data, Ref<Character> target) {
     target->SetCanLaunchAction(data->Stack);
     co_await NextFrame();
@@ -166,6 +180,12 @@ void StatModifierAction::Cleanup(const EffectData&, Character& target) {
 }
 
 std::string StatModifierAction::ValueToString(const Character*) const { return ToString(_value); }
+
+void StatModifierAction::Foresee(Stats& stats, int stack, const Object& lender) const {
+    if (!IsAimedAtSelf()) return;
+    stats.Get(_statType).AddModifier(
+        std::make_shared<StatModifier>(_value * static_cast<float>(stack), _modifierType, &lender));
+}
 
 void DamageCounterAction::Describe(Fields& f) {
     CounterAction::Describe(f);

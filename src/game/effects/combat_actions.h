@@ -12,6 +12,8 @@
 
 namespace Korvane {
 
+class Stats;
+
 /// An action whose amount is fixed or, with `randomize`, drawn from `random` ([min, max]) each time.
 class AmountAction : public TargetedAction, public IEffectValue {
 public:
@@ -92,6 +94,10 @@ public:
     void SetValue(float value) override { _stack = CeilToInt(value); }
     std::string ValueToString(const Character* character) const override;
 
+    /// Lends `self`, without a word, the stats that its effect will give it when played by `self` on itself, so that
+    /// the moves after it can show what they will then do. `lender` is the source of the modifiers lent.
+    void Foresee(Character& self, const Object& lender) const;
+
 private:
     Routine Play(SharedEffectData data, Ref<Character> target) override;
     int DrawStack() const;
@@ -118,6 +124,9 @@ public:
     float Value() const override { return _value; }
     void SetValue(float value) override { _value = value; }
     std::string ValueToString(const Character* character) const override;
+
+    /// Lends `stats`, without a word, what it would add for `stack` stacks.
+    void Foresee(Stats& stats, int stack, const Object& lender) const;
 
 private:
     Routine Play(SharedEffectData data, Ref<Character> target) override;

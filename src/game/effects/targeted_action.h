@@ -31,6 +31,8 @@ protected:
     virtual Routine Play(SharedEffectData data, Ref<Character> target) = 0;
     virtual void Cleanup(const EffectData& /*data*/, Character& /*target*/) {}
 
+    bool IsAimedAtSelf() const { return _aim.targetting == Targeting::Self; }
+
     /// The record of the latest play.
     SharedEffectData _data;
 

@@ -8,6 +8,10 @@
 #include "framework/tools/singleton.h"
 #include "framework/views/popup.h"
 #include "game/collection/collection_manager.h"
+#include "game/heroes/hero_so.h"
+#include "game/heroes/hero_system.h"
+#include "game/run/level_list_so.h"
+#include "game/run/level_manager.h"
 
 namespace Korvane {
 namespace {
@@ -40,6 +44,40 @@ void PerkSystem::OnLoaded(Fields& f) {
         if (std::ranges::any_of(all, isTwin)) f.Error("families", fmt::format("'{}' shares its GUID", perk->Name));
         for (const Ref<PerkSO>& unlocked : perk->ToUnlockOnSelected) {
             if (!Contains(all, unlocked)) f.Error("families", fmt::format("'{}' is in no family", unlocked->Name));
+        }
+    }
+    RefuseStrays(f, all);
+}
+
+// Heroes and levels hand perks to the run from files of their own, and a perk can only be taken from a family. The
+// scene is the one place where the families and those files are both in reach, and its fields are all set by now.
+void PerkSystem::RefuseStrays(Fields& f, const std::vector<Ref<PerkSO>>& all) const {
+    const auto refuse = [&](const Ref<PerkSO>& perk, std::string_view field, const Asset& holder) {
+        if (perk && !Contains(all, perk))
+            f.Error("families", fmt::format("'{}', in the {} of {}, is in no family", perk->AssetName(), field,
+                                            holder.AssetName()));
+    };
+    const SceneObject* top = &Owner();
+    while (top->Parent()) top = top->Parent().Get();
+
+    for (const Ref<HeroSystem>& roster : top->GetAllInChildren<HeroSystem>(SceneObject::Search::All)) {
+        for (const Ref<HeroSO>& hero : roster->Heroes) {
+            if (!hero) continue;
+            for (const Ref<PerkSO>& perk : hero->PerkPool) refuse(perk, "PerkPool", *hero);
+            for (const HeroUpgrade_s& step : hero->Upgrades) {
+                for (const PerkUpgrade& upgrade : step.PerkUpgrades) refuse(upgrade.Perk, "PerkUpgrades", *hero);
+            }
+        }
+    }
+    for (const Ref<LevelManager>& levels : top->GetAllInChildren<LevelManager>(SceneObject::Search::All)) {
+        const Ref<LevelListSO> list = levels->Levels();
+        if (!list) continue;
+        for (int i = 0; i < list->Levels.LengthMain() + list->Levels.LengthCircular(); ++i) {
+            const Ref<LevelData> level = list->Levels[i];
+            if (!level) continue;
+            for (const LevelData::Wave& room : level->Rooms) {
+                for (const Ref<PerkSO>& perk : room.PerkShopMode.ForcedPerks) refuse(perk, "ForcedPerks", *level);
+            }
         }
     }
 }

@@ -71,6 +71,7 @@ private:
     };
 
     void OnWake() override;
+    void RefuseStrays(Fields& f, const std::vector<Ref<PerkSO>>& all) const;
     void OnFirstTake(const PerkInstance& perk);
 
     int _Limit = 0;

@@ -7,7 +7,7 @@
 #include "framework/korvane.h"
 
 namespace Engine {
-class DataNode;
+struct DataNode;
 class SceneObject;
 }  // namespace Engine
 

@@ -55,6 +55,7 @@ public:
 
     /// False only while broken data is being checked.
     bool HasLevels() const { return _levels != nullptr; }
+    Ref<LevelListSO> Levels() const { return _levels; }
     int Length() const;
     int VisualsLength() const { return _levelVisuals.Length(); }
 

@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 #include "framework/stats/stat_modifier_builders.h"
 #include "framework/stats/stats.h"
+#include "framework/upgrades/upgrade.h"
 
 namespace Korvane {
 
@@ -24,6 +25,9 @@ struct Data {
 struct TalentData final : Talents::Data {
     Korvane::Stats Stats;
 };
+
+/// The upgrade contract over the talents' data, for an upgrade of another kind; the tracks' own steps are `ITalent`s.
+using ITalentUpgrade = IUpgrade<TalentData>;
 
 /// What one step of a talent track does.
 class ITalent : public Record {

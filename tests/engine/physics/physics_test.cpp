@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -236,6 +238,34 @@ Odd: {Body: {}, children: {Shape: {position: [3, 0], SpriteCollider: {sprite: ma
     }
     EXPECT_NEAR(At("Speck").Position().y, 0, 0.1f);
     EXPECT_NEAR(At("Line").Position().y, 0, 1);
+}
+
+TEST_F(PhysicsTest, AFastBodyIsSweptThroughEachStepFromItsSweepSpeedOn) {
+    struct Case {
+        const char* ball;
+        const char* other;
+        bool isStopped;
+    };
+    // At 60 m/s a step carries the ball a metre, past the whole wall.
+    const Case cases[] = {
+        {"{}", "{}", true},
+        {"{sweptFrom: 100}", "{}", false},
+        {"{sweptFrom: 50}", "{}", true},
+        // Box2D sweeps all bodies or none: one that can strike the wall has the ball swept too, one that cannot not.
+        {"{sweptFrom: 100}", "{Body: {}, CircleCollider: {}}", true},
+        {"{sweptFrom: 100}", "{Body: {}, CircleCollider: {layer: Claw}}", false},
+        {"{sweptFrom: 100}", "{Body: {sweptFrom: 100}, CircleCollider: {}}", false},
+    };
+    for (const Case& c : cases) {
+        LoadScene(fmt::format(R"(
+Wall: {{position: [2, 0], BoxCollider: {{size: [0.1, 4]}}}}
+Ball: {{extends: ball, Body: {0}}}
+Other: {{position: [0, -9], children: {{Shape: {1}}}}})",
+                              c.ball, c.other));
+        At<Body>("Ball").SetVelocity({60, 0});
+        RunFor(0.2f);
+        EXPECT_EQ(At("Ball").Position().x < 2, c.isStopped) << c.ball << " with " << c.other;
+    }
 }
 
 TEST_F(PhysicsTest, BodiesAreDrawnBetweenStepsWithoutBeingMoved) {

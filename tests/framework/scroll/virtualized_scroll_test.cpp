@@ -43,7 +43,7 @@ Canvas:
         if (snaps) Snapper().onSnap.Add(&List(), [this](int index) { snapped.push_back(index); });
     }
 
-    RecyclingScroll::ItemSpawner Spawner(std::string name) {
+    RecyclingScroll::ItemSpawner Spawner(const std::string& name) {
         return [this, name](SceneObject& parent) { return Instantiate(Data<SceneObject>(name), &parent); };
     }
 

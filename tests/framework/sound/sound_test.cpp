@@ -44,7 +44,7 @@ TEST_F(SoundTest, APitchedSoundIsHeardAtTheSavedVolume) {
         EXPECT_TRUE(Prefs::Open(saves.Path()));
         Audio::OpenLoopback();
         Load("Player: {PlayOnEnable: {playSound: .}, " + player + "}");
-        const std::vector<float> heard = Audio::Listen(0.3f);
+        std::vector<float> heard = Audio::Listen(0.3f);
         Restart();
         return heard;
     };

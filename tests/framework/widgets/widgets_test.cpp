@@ -1,8 +1,10 @@
 #include "engine/platform/input.h"
 #include "engine/prefs/prefs.h"
+#include "engine/scene/pool.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "framework/widgets/floating_text.h"
 #include "framework/widgets/holdable_button.h"
 #include "framework/widgets/limited_view.h"
 #include "framework/widgets/notif.h"
@@ -145,6 +147,60 @@ Buy:
     At("Buy").SetActive(true);
     RunFor(1);
     EXPECT_EQ(clicks, 10);
+}
+
+TEST_F(WidgetsTest, AHeldButtonClicksAtThePressAndOnlyWhileItCanBeOperated) {
+    const char* const placements[] = {
+        "Buy: {Canvas: {space: Screen}, Button: {},"
+        "      HoldableButton: {button: ., holdTime: 1, holdTimeCurve: [[0, 0.49], [1, 0.09]]}}",
+        "Buy: {Canvas: {space: Screen}, Button: {}, children: {Hold: {anchor: fill,"
+        "      HoldableButton: {button: .., holdTime: 1, holdTimeCurve: [[0, 0.49], [1, 0.09]]}}}}",
+    };
+    for (const char* placement : placements) {
+        SCOPED_TRACE(placement);
+        LoadScene(placement);
+        Button& button = At<Button>("Buy");
+        int clicks = 0;
+        int refusals = 0;
+        button.onClick.Add(&At("Buy"), [&] { ++clicks; });
+        button.onRefused.Add(&At("Buy"), [&] { ++refusals; });
+        Stroke({});
+        EXPECT_EQ(clicks, 1) << "once, at the press";
+
+        button.SetInteractable(false);
+        Stroke({});
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(refusals, 1);
+
+        button.SetInteractable(true);
+        Input::PostPointerDown(Middle);
+        RunFor(0.6f);
+        EXPECT_EQ(clicks, 3);
+        button.SetInteractable(false);
+        RunFor(1);
+        button.SetInteractable(true);
+        RunFor(1);
+        Input::PostPointerUp();
+        Frames();
+        EXPECT_EQ(clicks, 3) << "a hold ends with the button's use";
+    }
+}
+
+TEST_F(WidgetsTest, FloatingTextsThatRiseTogetherStackAndLaterOnesKeepTheirSpot) {
+    AddFile("t/float", "FloatingText: {clearance: [1, 0.5], window: 0.4}");
+    const Ref<SceneObject> text = Data<SceneObject>("t/float");
+    const auto rise = [&](Vec2 spot) { return Pool::Spawn(text, nullptr, {spot, 0})->Position(); };
+    const Vec2 first = rise({0, 0});
+    const Vec2 second = rise({0.2f, 0.1f});
+    const Vec2 third = rise({-0.1f, 0});
+    const Vec2 aside = rise({3, 0});
+    EXPECT_EQ(first, Vec2(0, 0));
+    EXPECT_EQ(second, Vec2(0.2f, 0.5f));
+    EXPECT_EQ(third, Vec2(-0.1f, 1));
+    EXPECT_EQ(aside, Vec2(3, 0));
+
+    RunFor(0.5f);
+    EXPECT_EQ(rise({0, 0}), Vec2(0, 0)) << "the others have moved on";
 }
 
 TEST_F(WidgetsTest, ADragIsNoTapAndStillScrollsTheListAround) {

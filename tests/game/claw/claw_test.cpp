@@ -87,6 +87,36 @@ TEST_F(ClawTest, TheClawFollowsTheFingerOneToOneAndSurvivesAnyShaking) {
     EXPECT_NEAR(Distance(HeadOf(claw), rest + Vec2{2.2f, 0}), 0, 0.03f) << "at the right limit, and at rest";
 }
 
+TEST_F(ClawTest, AFlickGoesAsFarAsTheFingerAtTheClawsTopSpeedEvenWhenLetGo) {
+    Load();
+    const Ref<Claw> claw = Spawn();
+    RunFor(1.5f);
+    const Vec2 start = claw->Motor().Position();
+    Down({540, 1200});
+    Slide({-240, 0}, 2);
+    Up();
+    EXPECT_FALSE(sequencer->IsSteering());
+    float fastest = 0;
+    for (Vec2 last = claw->Motor().Position(); claw->Motor().Position().y == start.y;) {
+        Frames();
+        fastest = std::max(fastest, Distance(claw->Motor().Position(), last) * 60);
+        last = claw->Motor().Position();
+        ASSERT_LT(fastest, 8.01f);
+        if (claw->Motor().Position().y != start.y) break;
+        ASSERT_GT(claw->Motor().Position().x, start.x - 2.001f) << "nor does it overshoot";
+    }
+    EXPECT_NEAR(fastest, 8, 0.01f);
+    EXPECT_NEAR(claw->Motor().Position().x, start.x - 2, 1e-3f) << "the descent waits until the claw is there";
+
+    claw->SetHorizontalLimits({-100, 100});
+    claw->SetMoveForce({6000, 0});
+    Frames();
+    claw->Stop();
+    const Vec2 stopped = claw->Motor().Position();
+    RunFor(0.5f);
+    EXPECT_EQ(claw->Motor().Position().x, stopped.x) << "a stop forgets the rest of the way";
+}
+
 TEST_F(ClawTest, TheDescentEndsAtTheLimitOrAtTheFirstItem) {
     Load(
         "ClawSequencer: {sequences: [MoveToPoint: {point: $Start, speedMultiplier: 99}, Wait: {timer: 1}, "

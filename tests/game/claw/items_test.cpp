@@ -232,12 +232,15 @@ TEST_F(ItemsTest, AReviveEmptiesThePipeAndDropsTheTurn) {
     Place("shield", {1, 0});
     const Ref<MoxItem> rider = Catch("sword");
     At<GameManager>("Run").onRevive.Raise();
+    EXPECT_TRUE(Pool::Holds(rider->Owner()));
+    // The pipe lets go of it too, or it would carry it off again once the pool hands it out.
+    ASSERT_EQ(Place("sword", {2, 0}), rider);
+    EXPECT_NEAR(rider->Owner().Position().x, 2, 0.1f);
     RunFor(3);
 
     EXPECT_EQ(completions, 0);
-    EXPECT_TRUE(Pool::Holds(rider->Owner()));
     EXPECT_THAT(Plays(), IsEmpty());
-    EXPECT_THAT(NamesOf(items->ItemsInTank()), ElementsAre("shield"));
+    EXPECT_THAT(NamesOf(items->ItemsInTank()), ElementsAre("shield", "sword"));
 }
 
 TEST_F(ItemsTest, ClearingPutsAwayEveryItemAndCleansUpThePlay) {

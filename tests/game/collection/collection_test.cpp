@@ -60,7 +60,7 @@ TEST_F(CollectionTest, NothingIsRecordedBelowTheMinimumLevel) {
 TEST_F(CollectionTest, AnEntryCountsOnceAndStaysClaimed) {
     CollectionManager& book = Load(2);
     std::vector<Status> changes;
-    book.Items.onStatusChanged.Add(&book, [&](std::string, Status status) { changes.push_back(status); });
+    book.Items.onStatusChanged.Add(&book, [&](const std::string&, Status status) { changes.push_back(status); });
     for (const Status status : {Status::Unlocked, Status::Unlocked, Status::Claimed, Status::Unlocked})
         book.Items.SetCollectableStatus("dagger", status);
     book.Items.SetCollectableStatus("no_such_item", Status::Unlocked);

@@ -2,8 +2,10 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/particles.h"
 #include "engine/ui/label.h"
+#include "framework/tools/digit_extension.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/currency_price.h"
+#include "game/economy/currency_reward.h"
 #include "game/economy/currency_so.h"
 #include "game/economy/price_level.h"
 #include "support/scene_test.h"
@@ -82,6 +84,16 @@ TEST_F(CurrencyTest, AnUnreadableOrUnknownRecordCostsOnlyItself) {
     EXPECT_THAT(Saved(), testing::Not(testing::HasSubstr("shells")));
 }
 
+TEST_F(CurrencyTest, AnAmountThatCouldNotBeSavedIsRefused) {
+    gold->Add(1e308);
+    gold->Add(1e308);
+    gold->Add(std::nan(""));
+    EXPECT_EQ(log.TakeWarnings().size(), 2u);
+    Frames();
+    Launch();
+    EXPECT_EQ(gold->Amount(), 1e308);
+}
+
 TEST_F(CurrencyTest, ASecondStoreSavesNothing) {
     gold->Add(1);
     Frames();
@@ -103,6 +115,22 @@ TEST_F(CurrencyTest, TheCounterCountsUpAsTheCoinsLandEvenAtTimeScaleZero) {
     OrderedSet<std::string> shown;
     for (int frame = 0; frame < 90; ++frame, Frames()) shown.Add(Counter());
     EXPECT_THAT(shown.Values(), testing::ElementsAre("50", "60", "70", "80", "90"));
+}
+
+TEST_F(CurrencyTest, AClaimedRewardFliesInACoinForEachUnitUpToTwenty) {
+    for (const auto& [amount, coins] : {std::pair{5.0, 5}, {500.0, 20}, {0.5, 1}}) {
+        Launch();
+        const double before = gold->Amount();
+        gold->SetMultiplier(2);
+        CurrencyReward reward(gold, amount);
+        reward.Claim();
+        reward.Anim(nullptr);
+        EXPECT_EQ(Counter(), DigitExtension::Format(before)) << amount;
+        EXPECT_EQ(gold->Amount(), before + 2 * amount);
+        // At most one coin a frame.
+        RunFor(0.4f);
+        EXPECT_EQ(At<Particles>("Store/Gains/Gold").Count(), coins) << amount;
+    }
 }
 
 TEST_F(CurrencyTest, AReducedPriceIsPayableWithExactlyWhatItShows) {

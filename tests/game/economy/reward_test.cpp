@@ -221,6 +221,13 @@ TEST_F(EconomyTest, ASplitGivesAtLeastItsAmountAndNoEmptyShare) {
         EXPECT_GE(total, 100);
         EXPECT_LE(total, 116);
     }
+
+    for (const double huge : {1e15, 1e300}) {
+        double total = 0;
+        for (const auto& share : DistributeAmount(huge, {gold, gems})) total += share->Amount();
+        EXPECT_GE(total, huge);
+        EXPECT_LT(total, 1.2 * huge);
+    }
 }
 
 }  // namespace

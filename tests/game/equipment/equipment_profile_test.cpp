@@ -25,6 +25,13 @@ using namespace Korvane;
 
 namespace {
 
+/// Holds a reward as designers write one.
+struct RewardHolder final : Component {
+    void Describe(Fields& f) override { f("reward", reward); }
+
+    std::shared_ptr<Reward> reward;
+};
+
 /// The game's equipment on a player whose hero has 100 health and multipliers of 1.
 class EquipmentTest : public SceneTest {
 protected:
@@ -154,7 +161,7 @@ TEST_F(EquipmentTest, QuickUpgradePaysLevelByLevelAndStopsAtTheCap) {
         // Levels 1 to 4 cost 100 + 160 + 220 gold and 2 + 3 + 4 fragments.
         Pay(480, 9);
         int upgrades = 0;
-        Profile().onInventoryChanged.Add(&Profile(), [&](EquipmentPtr, EquipmentProfile::Status status) {
+        Profile().onInventoryChanged.Add(&Profile(), [&](const EquipmentPtr&, EquipmentProfile::Status status) {
             upgrades += status == EquipmentProfile::Status::Upgrade;
         });
         Profile().QuickUpgrade(club);
@@ -276,8 +283,15 @@ TEST_F(EquipmentTest, RewardsGiveDesignsAndSpreadFragments) {
         {std::make_shared<RandomEquipmentReward>(std::vector{Data<EquipmentSO>("equipment/ring/royal_ruby")},
                                                  Data<EquipmentTypeSO>("equipment/types/ring"), Rarity("epic"))});
     ASSERT_EQ(random.size(), 1u);
-    // Before it is drawn its card shows the type.
+    // Before it is drawn its card shows the type, whether code or data made it.
     EXPECT_EQ(RandomEquipmentReward({}, Data<EquipmentTypeSO>("equipment/types/ring"), Rarity("epic")).Icon(),
+              Data<EquipmentTypeSO>("equipment/types/ring")->Icon);
+    Register<RewardHolder>();
+    AddFile("probe/random_ring", R"(
+RewardHolder:
+  reward: {RandomEquipmentReward: {Equipments: [equipment/ring/royal_ruby], Type: equipment/types/ring, rarity: rarities/epic}}
+)");
+    EXPECT_EQ(Data<SceneObject>("probe/random_ring")->Get<RewardHolder>()->reward->Icon(),
               Data<EquipmentTypeSO>("equipment/types/ring")->Icon);
     EXPECT_EQ(random[0]->Item(), Data<EquipmentSO>("equipment/ring/royal_ruby"));
     EXPECT_EQ(Profile().Inventory.size(), 2u);

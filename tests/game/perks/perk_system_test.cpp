@@ -135,6 +135,32 @@ TEST_F(PerkSystemTest, LoadsWhatItCanOfASave) {
     EXPECT_EQ(Pool(), "a c snack e");
 }
 
+TEST_F(PerkSystemTest, RefusesAPerkInNoFamilyWhereverARunMayGetIt) {
+    for (const char* name : {"pooled", "granted", "forced"}) AddPerk(name, 1);
+    AddFile("t/hero",
+            "{extends: heroes/knight, HeroSO: {PerkPool: [t/a, t/pooled], "
+            "Upgrades: [{PerkUpgrades: [t/c]}, {PerkUpgrades: [t/granted]}]}}");
+    AddFile("t/shop",
+            "LevelData: {Rooms: [{Mode: PerkShop, PerkShopMode: {ForcedPerks: [t/b, t/forced]}}, "
+            "{FightMode: {Battles: [[enemies/slime]]}}]}");
+    AddFile("t/levels", "LevelListSO: {Levels: {mainBuffer: [levels/00], circularBuffer: [levels/11, t/shop]}}");
+    AddFile("t/game", R"(children:
+  Perks:
+    PerkSystem: {Limit: 3, families: [t/one, t/many]}
+  Heroes: {HeroSystem: {Heroes: [t/hero], HeroFragments: currencies/fragments}}
+  Levels:
+    LevelManager: {levels: t/levels, levelVisuals: [sceneries/woods], difficultyCategories: [{Name: difficulty_normal}],
+                   currenciesOnLevelEnd: .}
+    CurrenciesOnLevelEnd: {currencies: []}
+)");
+    EXPECT_ANY_THROW(Data<SceneObject>("t/game"));
+    EXPECT_THAT(PerGame<Catalog>().Errors().Lines(),
+                ElementsAre(testing::EndsWith(
+                                "t/game.yaml:3: 'families' 't/pooled', in the PerkPool of t/hero, is in no family"),
+                            testing::HasSubstr("'t/granted', in the PerkUpgrades of t/hero, is in no family"),
+                            testing::HasSubstr("'t/forced', in the ForcedPerks of t/shop, is in no family")));
+}
+
 TEST_F(PerkSystemTest, ARowStartsWithItsForcedPerksAndRepeatsNone) {
     PerkSelectorView& selector = At<PerkSelectorView>("Shop");
     System().SetDropables({Perk("a"), Perk("c"), Perk("snack"), Perk("snack")});

@@ -30,7 +30,7 @@ B: {Participant: {}, TurnEntity: {Priority: 5}}
 Hero: {Participant: {}, TurnEntity: {Priority: 10}}
 )");
         turns = At<TurnManager>("Turns");
-        const auto note = [this](std::string sign) {
+        const auto note = [this](const std::string& sign) {
             return [=, this](Ref<ITurnEntity> entity) {
                 _events.push_back(sign + entity.As<Component>()->Owner().Name());
             };

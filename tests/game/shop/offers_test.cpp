@@ -251,10 +251,14 @@ TEST_F(OffersTest, RefusesARotationWhoseFirstOfferUnlocksAfterAnother) {
 
 TEST_F(OffersTest, ALanguageChangeRewritesOnlyTheButtonsThatHaveAnOffer) {
     Launch(2);
+    SceneObject& heroButton =
+        *PerGame<Scene>().Root().Find("Canvas/Screens/Home/Pages/Battle/OfferButtons/HeroOfferButton");
+    ASSERT_FALSE(heroButton.IsActiveSelf());
+    // Shown once, so that it hears of languages, though it has never had an offer.
+    heroButton.SetActive(true);
+    heroButton.SetActive(false);
     PerGame<Localization>().onLanguageChanged.Raise();
-    EXPECT_EQ(
-        PerGame<Scene>().Root().Find("Canvas/Screens/Home/Pages/Battle/OfferButtons/HeroOfferButton")->IsActiveSelf(),
-        false);
+    EXPECT_FALSE(heroButton.IsActiveSelf());
 }
 
 TEST_F(OffersTest, FamiliesTakeTurnsWithTheirPopupsOnComingHomeFromARun) {

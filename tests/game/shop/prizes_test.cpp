@@ -63,8 +63,8 @@ protected:
             "ChestSO:\n  Id: probe\n  ChestVisualPrefab: chests/visuals/wooden\n  DropCalculation: {}\n  Entries:\n",
             kind);
         for (const auto& [chance, range] : entries) {
-            yaml += "    - {" + chance + ", Drop: {RewardDrop: {AmountRange: " + range +
-                    ", Reward: {CurrencyReward: {Currency: currencies/gems}}}}}\n";
+            yaml.append("    - {").append(chance).append(", Drop: {RewardDrop: {AmountRange: ").append(range);
+            yaml.append(", Reward: {CurrencyReward: {Currency: currencies/gems}}}}}\n");
         }
         AddFile("probe/chest", yaml);
         return Data<ChestSO>("probe/chest");

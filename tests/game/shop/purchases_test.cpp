@@ -38,11 +38,12 @@ public:
     std::optional<std::string> LocalCurrency() const override { return std::nullopt; }
     Services::Store& Purchases() override { return store; }
     void ShowRewardedVideo(const std::string&, std::function<void(bool)> onComplete) override { onComplete(watched); }
-    void ShowPrivacySettings() override {}
+    void ShowPrivacySettings() override { ++privacyShown; }
     void LightImpulse() override {}
 
     TestStore store;
     bool watched = true;
+    int privacyShown = 0;
 
 protected:
     void Fill(Services::RemoteRecord&) override {}
@@ -74,7 +75,7 @@ IAPSettings: {ProductId: probe.forever, Name: hero_witch, Type: Default, pricing
         }
     }
 
-    void Ready(StoreStatus status = {StoreStatus::State::Initialized, std::nullopt}) {
+    void Ready(const StoreStatus& status = {StoreStatus::State::Initialized, std::nullopt}) {
         sdk->store.onStatus.Raise(status);
     }
 
@@ -169,6 +170,12 @@ TEST_F(PurchasesTest, ACappedVideoTurnsOffAtItsLimitUntilItIsReset) {
     At<LimitedRV>("Video").Reset();
     EXPECT_TRUE(video.IsInteractable());
     EXPECT_EQ(Prefs::FindInt("LIMIT_probe"), std::nullopt);
+}
+
+TEST_F(PurchasesTest, ThePrivacyButtonOpensTheServicesPrivacyScreen) {
+    LoadScene("Privacy: {extends: templates/ui/button, GDPRButton: {button: .}}");
+    At<Button>("Privacy").Click();
+    EXPECT_EQ(sdk->privacyShown, 1);
 }
 
 }  // namespace

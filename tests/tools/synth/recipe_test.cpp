@@ -15,7 +15,7 @@ Recipe Read(std::string_view yaml, Engine::DataErrors& errors) {
 
 Recipe Read(std::string_view yaml) {
     Engine::DataErrors errors;
-    const Recipe recipe = Read(yaml, errors);
+    Recipe recipe = Read(yaml, errors);
     EXPECT_THAT(errors.Lines(), IsEmpty());
     return recipe;
 }
