@@ -19,9 +19,8 @@ SDL_BlendMode PremultipliedBlending() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-/// The most draw calls that the changed parts of a frame may take, and the most parts.
-constexpr int MostDrawCalls = 48;
-constexpr int MostParts = 4;
+/// Each part costs only the cutting of the triangles that reach it.
+constexpr int MostParts = 32;
 
 void Copy(const Bitmap& bitmap, const PixelArea& area, SDL_Texture* texture) {
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
@@ -58,10 +57,7 @@ bool Presenter::Present() {
         return true;
     }
 
-    // Each part is one more draw of the batches that reach it.
-    const int batches = std::max(_painter.DrawCalls(), 1);
-    const int mostParts = std::clamp(MostDrawCalls / (batches + 1), 1, MostParts);
-    const std::vector<PixelArea> areas = _changes.Find(_painter.Result(), canvas.width, canvas.height, mostParts);
+    const std::vector<PixelArea> areas = _changes.Find(_painter.Result(), canvas.width, canvas.height, MostParts);
     if (areas.empty()) return false;
 
     _shown = _painter.Result();
@@ -131,17 +127,18 @@ void Presenter::DrawChanges(const PixelArea& canvas, const std::vector<PixelArea
     SDL_Texture* frame = Frame(canvas);
     if (!frame || SDL_SetRenderTarget(_renderer, frame) != 0) {
         SDL_RenderClear(_renderer);
-        DrawBatches(canvas);
+        DrawBatches(_shown, canvas);
         return;
     }
-    for (const PixelArea& area : areas) {
-        const SDL_Rect rect{area.x, area.y, area.width, area.height};
-        SDL_RenderSetClipRect(_renderer, &rect);
-        SDL_RenderFillRect(_renderer, &rect);
-        DrawBatches({0, 0, canvas.width, canvas.height});
-        ++_drawCalls;
-    }
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    // The triangles are cut to the changed parts, so that one draw of each batch leaves the rest of the frame as it
+    // was.
+    std::vector<SDL_Rect> rects;
+    rects.reserve(areas.size());
+    for (const PixelArea& area : areas) rects.push_back({area.x, area.y, area.width, area.height});
+    SDL_RenderFillRects(_renderer, rects.data(), static_cast<int>(rects.size()));
+    ++_drawCalls;
+    CutTo(_shown, areas, _cut);
+    DrawBatches(_cut, {0, 0, canvas.width, canvas.height});
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_RenderSetViewport(_renderer, nullptr);
 
@@ -154,12 +151,12 @@ void Presenter::DrawChanges(const PixelArea& canvas, const std::vector<PixelArea
     ++_drawCalls;
 }
 
-void Presenter::DrawBatches(const PixelArea& area) {
+void Presenter::DrawBatches(const DrawList& list, const PixelArea& area) {
     const SDL_Rect viewport{area.x, area.y, area.width, area.height};
     SDL_RenderSetViewport(_renderer, &viewport);
-    for (const DrawList::Batch& batch : _shown.batches) {
+    for (const DrawList::Batch& batch : list.batches) {
         constexpr int Stride = sizeof(DrawList::Corner);
-        const DrawList::Corner& first = _shown.corners[batch.firstCorner];
+        const DrawList::Corner& first = list.corners[batch.firstCorner];
         SDL_RenderGeometryRaw(_renderer, _textures.at(batch.page->id).get(), &first.position.x, Stride,
                               reinterpret_cast<const SDL_Color*>(&first.color), Stride, &first.uv.x, Stride,
                               batch.cornerCount, nullptr, 0, 0);

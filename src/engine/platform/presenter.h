@@ -36,8 +36,8 @@ public:
 
     float Prepare(const SceneObject& scene) { return _warmUp.Advance(scene, _painter); }
 
-    /// What the last frame that was drawn sent to the renderer: its batches once for each changed part, the clearing
-    /// of each part and the copy to the window.
+    /// What the last frame that was drawn sent to the renderer: the clearing of the changed parts, the batches that
+    /// reach them and the copy to the window.
     int DrawCalls() const { return _drawCalls; }
 
 private:
@@ -48,7 +48,7 @@ private:
     /// Returns whether any page had changed.
     bool CopyPages();
     void DrawChanges(const PixelArea& canvas, const std::vector<PixelArea>& areas);
-    void DrawBatches(const PixelArea& area);
+    void DrawBatches(const DrawList& list, const PixelArea& area);
     SDL_Texture* Frame(const PixelArea& canvas);
     void DrawWithoutGraphicsCard(int width, int height, const PixelArea& canvas);
 
@@ -61,6 +61,7 @@ private:
     WarmUp _warmUp;
     DrawList _shown;
     ChangedAreas _changes;
+    DrawList _cut;
     std::map<int, Texture> _textures;
     Texture _frame{nullptr, nullptr};
     int _drawCalls = 0;

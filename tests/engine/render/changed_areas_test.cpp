@@ -78,14 +78,21 @@ TEST(ChangedAreasTest, ScatteredChangesComeInNoMoreAreasThanAskedForAndTheAreasD
         return Squares(
             {{10 + shift, 10}, {500 - shift, 200}, {10 + shift, 400}, {500 - shift, 600}, {10, 900 - shift}});
     };
-    for (const int most : {1, 2, 3}) {
+    for (const int most : {1, 2, 3, 32}) {
         changes.Find(spread(0), Width, Height, MostAreas);
         const std::vector<PixelArea> areas = changes.Find(spread(5), Width, Height, most);
         EXPECT_LE(static_cast<int>(areas.size()), most);
         for (const Vec2 was : {Vec2{11, 11}, Vec2{519, 219}, Vec2{11, 411}, Vec2{519, 619}, Vec2{11, 919}}) {
             EXPECT_TRUE(Covers(areas, was)) << most;
         }
-        for (std::size_t i = 0; i + 1 < areas.size(); ++i) EXPECT_LE(areas[i].y + areas[i].height, areas[i + 1].y);
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                const PixelArea& a = areas[i];
+                const PixelArea& b = areas[j];
+                EXPECT_TRUE(a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                            b.y + b.height <= a.y);
+            }
+        }
     }
 }
 
