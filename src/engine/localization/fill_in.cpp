@@ -6,7 +6,8 @@ namespace Engine {
 
 namespace {
 
-/// Copies `format`, with each placeholder replaced by what `replace` makes of its number and its spelling.
+/// Copies `format`, with each placeholder replaced by what `replace` makes of its number and its spelling. A "%" right
+/// after a placeholder belongs to its spelling.
 template <class Replace>
 std::string Expand(std::string_view format, Replace replace) {
     std::string result;
@@ -19,8 +20,9 @@ std::string Expand(std::string_view format, Replace replace) {
             size_t number = 0;
             const auto [after, error] = std::from_chars(at + 1, end, number);
             if (error == std::errc() && after != end && *after == '}') {
-                result += replace(number, std::string_view(at, after + 1));
-                at = after + 1;
+                const char* const next = after + 1 != end && after[1] == '%' ? after + 2 : after + 1;
+                result += replace(number, std::string_view(at, next));
+                at = next;
                 continue;
             }
         }
@@ -33,7 +35,8 @@ std::string Expand(std::string_view format, Replace replace) {
 
 std::string FillInAll(std::string_view format, std::span<const std::string> values) {
     return Expand(format, [&](size_t number, std::string_view spelling) {
-        return number < values.size() ? std::string_view(values[number]) : spelling;
+        if (number >= values.size()) return std::string(spelling);
+        return spelling.ends_with('%') ? LocalizePercent(values[number]) : values[number];
     });
 }
 
@@ -41,7 +44,7 @@ std::set<size_t> PlaceholdersOf(std::string_view format) {
     std::set<size_t> numbers;
     Expand(format, [&](size_t number, std::string_view spelling) {
         numbers.insert(number);
-        return spelling;
+        return std::string(spelling);
     });
     return numbers;
 }

@@ -40,6 +40,23 @@ void Compare(std::string_view language, const Source& source, const Source& engl
     }
 }
 
+/// The marks that a language writes into its numbers must not be taken for digits, signs or each other.
+void CheckNumberMarks(const Source& source, DataErrors& errors) {
+    const auto mark = [&](const std::string& key) -> const DataNode* {
+        const auto found = source.find(key);
+        return found == source.end() ? nullptr : found->second;
+    };
+    const DataNode* decimal = mark("number_decimal");
+    const DataNode* group = mark("number_group");
+    for (const DataNode* each : {decimal, group}) {
+        if (each && each->text.find_first_of("0123456789-+") != std::string::npos)
+            errors.Add(*each, "a mark in a number can hold no digit or sign");
+    }
+    if (decimal && decimal->text.empty()) errors.Add(*decimal, "the decimal mark cannot be empty");
+    if (decimal && group && decimal->text == group->text)
+        errors.Add(*group, "the mark between groups of digits must differ from the decimal mark");
+}
+
 /// The languages that the user reads, the preferred one first.
 std::vector<std::string> SystemLanguages() {
     std::vector<std::string> codes;
@@ -64,6 +81,7 @@ void Localization::Load(std::span<const Document> files, DataErrors& errors) {
     }
     for (const auto& [language, source] : sources) {
         if (language != English) Compare(language, source, english, errors);
+        CheckNumberMarks(source, errors);
         for (const auto& [key, text] : source) Define(key, text->text, language);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/check.h"
 #include "engine/core/strings.h"
+#include "engine/localization/number_text.h"
 #include "framework/korvane.h"
 
 namespace Korvane::DigitExtension {
@@ -18,7 +19,7 @@ std::string Grouped(double number, int decimals) {
     if (!std::isfinite(number)) return fmt::to_string(number);
     std::string text = fmt::format("{:.{}f}", std::abs(number), decimals);
     for (size_t end = std::min(text.find('.'), text.size()); end > 3; end -= 3) text.insert(end - 3, 1, ',');
-    return number < 0 ? '-' + text : text;
+    return LocalizeNumber(number < 0 ? '-' + text : text);
 }
 
 }  // namespace
@@ -39,6 +40,6 @@ std::string FormatNumber(double number, std::string_view suffixes) {
     return FormatNumber(number, Split(suffixes, '.'));
 }
 
-std::string FormatTenths(double value) { return ToString(std::round(value * 10) / 10); }
+std::string FormatTenths(double value) { return LocalizeNumber(ToString(std::round(value * 10) / 10)); }
 
 }  // namespace Korvane::DigitExtension

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-/// Writes the numbers that the player sees: in full below 10,000, then as 12.3K, 1.5M and so on.
+/// Writes the numbers that the player sees: in full below 10,000, then as 12.3K, 1.5M and so on, with the decimal and
+/// group marks of the language in use (12,3K and 1 500 in French). Never for a number that is saved or parsed.
 namespace Korvane::DigitExtension {
 
 inline constexpr std::array<std::string_view, 9> FORMAT = {"", "K", "M", "B", "t", "q", "Q", "s", "S"};

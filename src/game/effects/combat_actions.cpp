@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/data/fields.h"
+#include "engine/localization/number_text.h"
 #include "framework/tools/digit_extension.h"
 #include "game/combat/character.h"
 #include "game/combat/health.h"
@@ -15,9 +16,7 @@ namespace {
 
 std::string RoundedUp(float value) { return DigitExtension::Format(std::ceil(value)); }
 
-std::string Percent(float fraction) { return RoundedUp(fraction * 100) + "%"; }
-
-std::string Span(const std::string& from, const std::string& to) { return from + " to " + to; }
+std::string Percent(float fraction) { return LocalizePercent(RoundedUp(fraction * 100)); }
 
 /// What multiplying the block by `factor` adds to it.
 float BlockGrowth(const Health& health, float factor) { return std::ceil(factor * health.Block() - health.Block()); }
@@ -68,7 +67,7 @@ std::string DamageAction::ValueToString(const Character* character) const {
         return DigitExtension::Format(
             character ? CombatHelper::CalculDamage(*character, amount, _rules.damageType, _rules.scaling) : amount);
     };
-    return _randomize ? Span(shown(_random.x), shown(_random.y)) : shown(_amount);
+    return _randomize ? LocalizeRange(shown(_random.x), shown(_random.y)) : shown(_amount);
 }
 
 void BlockAction::Describe(Fields& f) {
@@ -112,7 +111,7 @@ Routine HealAction::Play(SharedEffectData data, Ref<Character> target) {
 
 std::string HealAction::ValueToString(const Character*) const {
     const auto shown = _type == Type::Flat ? RoundedUp : Percent;
-    return _randomize ? Span(shown(_random.x), shown(_random.y)) : shown(_amount);
+    return _randomize ? LocalizeRange(shown(_random.x), shown(_random.y)) : shown(_amount);
 }
 
 void BuffAction::Describe(Fields& f) {
@@ -179,7 +178,7 @@ void StatModifierAction::Cleanup(const EffectData&, Character& target) {
     target.Stats.RemoveModifiers(_statType, this);
 }
 
-std::string StatModifierAction::ValueToString(const Character*) const { return ToString(_value); }
+std::string StatModifierAction::ValueToString(const Character*) const { return LocalizeNumber(ToString(_value)); }
 
 void StatModifierAction::Foresee(Stats& stats, int stack, const Object& lender) const {
     if (!IsAimedAtSelf()) return;

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/data/fields.h"
+#include "engine/localization/number_text.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/label.h"
 #include "framework/tools/digit_extension.h"
@@ -33,6 +34,8 @@ void LoadingBar::Load(Callback onComplete) {
     }).OnRealTime();
 }
 
-void LoadingBar::UpdateValue() { _value->SetText(DigitExtension::FormatTenths(_fill->LocalScale().x * 100) + "%"); }
+void LoadingBar::UpdateValue() {
+    _value->SetText(LocalizePercent(DigitExtension::FormatTenths(_fill->LocalScale().x * 100)));
+}
 
 }  // namespace Korvane

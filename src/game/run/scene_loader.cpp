@@ -1,8 +1,8 @@
 #include "game/run/scene_loader.h"
 
-#include <fmt/core.h>
-
+#include "engine/core/strings.h"
 #include "engine/data/catalog.h"
+#include "engine/localization/number_text.h"
 #include "engine/scene/scene.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/label.h"
@@ -54,7 +54,7 @@ Routine SceneLoader::LoadAsyncScene() {
 
 void SceneLoader::Show(float percent) {
     _loadingSlider->SetValue(percent / 100);
-    _loadingText->SetText(fmt::format("{}%", RoundToInt(percent)));
+    _loadingText->SetText(LocalizePercent(ToString(RoundToInt(percent))));
 }
 
 }  // namespace Korvane

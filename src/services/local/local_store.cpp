@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
+#include "engine/localization/number_text.h"
 #include "engine/prefs/json_record.h"
 #include "engine/prefs/prefs.h"
 #include "engine/routines/scheduler.h"
@@ -50,7 +51,7 @@ void LocalStore::Open() {
 
 std::string LocalStore::LocalizedPrice(const std::string& productId) const {
     const Ref<Product> product = FindProduct(productId);
-    return product ? product->GetPrice() : "";
+    return product ? LocalizePrice(product->GetPrice()) : "";
 }
 
 void LocalStore::Purchase(const std::string& productId) {

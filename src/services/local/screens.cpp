@@ -7,6 +7,7 @@
 #include "engine/data/catalog.h"
 #include "engine/data/fields.h"
 #include "engine/localization/localization.h"
+#include "engine/localization/number_text.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -45,7 +46,7 @@ void StoreSheet::Describe(Fields& f) {
 void StoreSheet::Show(const Product& product, bool isOwned) {
     _picture->SetSprite(product.Picture());
     _title->SetText(product.Title());
-    _price->SetText(isOwned ? Translate("store_owned") : product.GetPrice());
+    _price->SetText(isOwned ? Translate("store_owned") : LocalizePrice(product.GetPrice()));
 }
 
 void VideoCard::Describe(Fields& f) {

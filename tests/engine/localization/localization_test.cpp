@@ -82,5 +82,20 @@ TEST_F(LocalizationTest, RefusesTablesThatDisagree) {
                     "en/a:2: 'play' has no text in 'fr'", "stray:1: texts belong in the folder of their language"));
 }
 
+TEST_F(LocalizationTest, RefusesNumberMarksThatCouldBeTakenForDigits) {
+    const std::string english = "number_decimal: \".\"\nnumber_group: \",\"\n";
+    EXPECT_THAT(Load({{"en/a", english},
+                      {"fr/a", "number_decimal: \"\"\nnumber_group: \"1\""},
+                      {"de/a", "number_decimal: \",\"\nnumber_group: \",\""},
+                      {"es/a", "number_decimal: \",\"\nnumber_group: \"\""},
+                      {"it/a", "number_decimal: \"+\"\nnumber_group: \".\""}}),
+                UnorderedElementsAre("fr/a:1: the decimal mark cannot be empty",
+                                     "fr/a:2: a mark in a number can hold no digit or sign",
+                                     "de/a:2: the mark between groups of digits must differ from the decimal mark",
+                                     "it/a:1: a mark in a number can hold no digit or sign"));
+    texts.SetLanguage("es");
+    EXPECT_EQ(LocalizeNumber("-1,234.5"), "-1234,5");
+}
+
 }  // namespace
 }  // namespace Engine

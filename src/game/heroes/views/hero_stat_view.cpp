@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/data/fields.h"
+#include "engine/localization/number_text.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/label.h"
 
@@ -16,8 +17,8 @@ void HeroStatView::Describe(Fields& f) {
 }
 
 std::string HeroStatView::Stringify(float value) const {
-    const auto tenths = [](float number) { return ToString(std::nearbyint(number * 10) / 10); };
-    return _percentage ? tenths(value * 100) + "%" : tenths(value);
+    const auto tenths = [](float number) { return LocalizeNumber(ToString(std::nearbyint(number * 10) / 10)); };
+    return _percentage ? LocalizePercent(tenths(value * 100)) : tenths(value);
 }
 
 void HeroStatView::Set(float current) { _value->SetText(Stringify(current)); }
