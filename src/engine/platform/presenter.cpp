@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -17,6 +18,9 @@ SDL_BlendMode PremultipliedBlending() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
+
+/// Each part costs only the cutting of the triangles that reach it.
+constexpr int MostParts = 32;
 
 void Copy(const Bitmap& bitmap, const PixelArea& area, SDL_Texture* texture) {
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
@@ -35,22 +39,36 @@ bool Presenter::Present() {
 
     const PixelArea canvas = Letterbox(width, height);
     _painter.Begin(canvas.width, canvas.height);
+    _painter.SetGathering(true);
     DrawScene(_painter);
+    _painter.SetGathering(false);
+
+    // What the frame shows for the first time is rasterised all at once, on several threads, and then painted.
+    if (_painter.RasteriseGathered()) {
+        _painter.Begin(canvas.width, canvas.height);
+        DrawScene(_painter);
+    }
     const bool hasNewImages = CopyPages();
-    if (!hasNewImages && _painter.Result() == _shown) return false;
+    if (!_isAccelerated) {
+        if (!hasNewImages && _painter.Result() == _shown) return false;
+        _shown = _painter.Result();
+        DrawWithoutGraphicsCard(width, height, canvas);
+        SDL_RenderPresent(_renderer);
+        return true;
+    }
+
+    const std::vector<PixelArea> areas = _changes.Find(_painter.Result(), canvas.width, canvas.height, MostParts);
+    if (areas.empty()) return false;
 
     _shown = _painter.Result();
-    if (_isAccelerated) {
-        DrawBatches(canvas);
-    } else {
-        DrawWithoutGraphicsCard(width, height, canvas);
-    }
+    DrawChanges(canvas, areas);
     SDL_RenderPresent(_renderer);
     return true;
 }
 
 void Presenter::LoseTextures() {
     _textures.clear();
+    _frame.reset();
     Redraw();
 }
 
@@ -84,19 +102,65 @@ bool Presenter::CopyPages() {
     return changed;
 }
 
-void Presenter::DrawBatches(const PixelArea& canvas) {
+SDL_Texture* Presenter::Frame(const PixelArea& canvas) {
+    int width = 0, height = 0;
+    if (_frame) SDL_QueryTexture(_frame.get(), nullptr, nullptr, &width, &height);
+    if (width == canvas.width && height == canvas.height) return _frame.get();
+
+    _frame = Texture(
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, canvas.width, canvas.height),
+        SDL_DestroyTexture);
+    if (!_frame) Log::Warning("Cannot keep the frame in a texture: {}", SDL_GetError());
+    SDL_SetTextureBlendMode(_frame.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(_frame.get(), SDL_ScaleModeNearest);
+    _changes.Forget();
+    return _frame.get();
+}
+
+void Presenter::DrawChanges(const PixelArea& canvas, const std::vector<PixelArea>& areas) {
     const Pixel background = _shown.background;
     SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, background.a);
-    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    _drawCalls = 0;
 
-    const SDL_Rect viewport{canvas.x, canvas.y, canvas.width, canvas.height};
+    // Without a texture to keep it in, the whole frame is drawn on the window each time.
+    SDL_Texture* frame = Frame(canvas);
+    if (!frame || SDL_SetRenderTarget(_renderer, frame) != 0) {
+        SDL_RenderClear(_renderer);
+        DrawBatches(_shown, canvas);
+        return;
+    }
+    // The triangles are cut to the changed parts, so that one draw of each batch leaves the rest of the frame as it
+    // was.
+    std::vector<SDL_Rect> rects;
+    rects.reserve(areas.size());
+    for (const PixelArea& area : areas) rects.push_back({area.x, area.y, area.width, area.height});
+    SDL_RenderFillRects(_renderer, rects.data(), static_cast<int>(rects.size()));
+    ++_drawCalls;
+    CutTo(_shown, areas, _cut);
+    DrawBatches(_cut, {0, 0, canvas.width, canvas.height});
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_RenderSetViewport(_renderer, nullptr);
+
+    // The bars beside a canvas that does not fill the window.
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    if (canvas.width != width || canvas.height != height) SDL_RenderClear(_renderer);
+    const SDL_Rect whole{canvas.x, canvas.y, canvas.width, canvas.height};
+    SDL_RenderCopy(_renderer, frame, nullptr, &whole);
+    ++_drawCalls;
+}
+
+void Presenter::DrawBatches(const DrawList& list, const PixelArea& area) {
+    const SDL_Rect viewport{area.x, area.y, area.width, area.height};
     SDL_RenderSetViewport(_renderer, &viewport);
-    for (const DrawList::Batch& batch : _shown.batches) {
+    for (const DrawList::Batch& batch : list.batches) {
         constexpr int Stride = sizeof(DrawList::Corner);
-        const DrawList::Corner& first = _shown.corners[batch.firstCorner];
+        const DrawList::Corner& first = list.corners[batch.firstCorner];
         SDL_RenderGeometryRaw(_renderer, _textures.at(batch.page->id).get(), &first.position.x, Stride,
                               reinterpret_cast<const SDL_Color*>(&first.color), Stride, &first.uv.x, Stride,
                               batch.cornerCount, nullptr, 0, 0);
+        ++_drawCalls;
     }
 }
 

@@ -13,6 +13,7 @@ namespace Engine {
 namespace {
 
 constexpr std::chrono::milliseconds Slice{8};
+constexpr std::size_t MostGathered = 4;
 
 void PaintAlone(const SceneObject& object, Painter& painter) {
     const Ref<Canvas> canvas = Canvas::Of(object);
@@ -37,8 +38,15 @@ float WarmUp::Advance(const SceneObject& scene, Painter& painter) {
         _done = 0;
     }
 
+    // Sprites are gathered a few at a time, to be rasterised together on several threads.
     const auto end = std::chrono::steady_clock::now() + Slice;
-    while (_done < _objects.size() && std::chrono::steady_clock::now() < end) PaintAlone(*_objects[_done++], painter);
+    painter.SetGathering(true);
+    while (_done < _objects.size() && std::chrono::steady_clock::now() < end) {
+        PaintAlone(*_objects[_done++], painter);
+        if (painter.GatheredCount() >= MostGathered) painter.RasteriseGathered();
+    }
+    painter.SetGathering(false);
+    painter.RasteriseGathered();
     return static_cast<float>(_done) / static_cast<float>(_objects.size());
 }
 

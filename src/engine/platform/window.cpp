@@ -92,15 +92,28 @@ float Window::Prepare(const SceneObject& scene) { return _presenter->Prepare(sce
 
 void Window::WaitForNextFrame() {
     using Clock = std::chrono::steady_clock;
-    const float rate =
-        _applied.targetFrameRate > 0 ? static_cast<float>(_applied.targetFrameRate) : _applied.refreshRate;
+    const float fullRate = std::max(_applied.refreshRate, static_cast<float>(_applied.targetFrameRate));
+    const float rate = _applied.targetFrameRate > 0 ? static_cast<float>(_applied.targetFrameRate) : fullRate;
 
     // After a vertical sync the timer is only a guard against drivers that do not really wait.
-    const std::chrono::duration<float> period((_waitedForScreen ? 0.9f : 1.0f) / rate);
+    const float share = _waitedForScreen ? 0.9f : 1.0f;
+    const auto period = [share](float perSecond) {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(share / perSecond));
+    };
 
     // A late frame is not made up for by hurrying the next ones.
-    _frameDue = std::max(_frameDue + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
-    std::this_thread::sleep_until(_frameDue);
+    const Clock::time_point last = _frameDue;
+    _frameDue = std::max(_frameDue + period(rate), Clock::now());
+    std::this_thread::sleep_until(std::min(_frameDue, last + period(fullRate)));
+
+    // Below the full rate, whatever happens to the window starts the next frame at once.
+    for (Clock::time_point now = Clock::now(); now < _frameDue; now = Clock::now()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(_frameDue - now);
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1) {
+            _frameDue = Clock::now();
+            break;
+        }
+    }
 }
 
 int Window::DrawCalls() const { return _presenter->DrawCalls(); }

@@ -43,7 +43,8 @@ public:
     /// Rasterises a slice of what a sleeping scene will show, and returns how much is done: for `Scene::SetWarmUp`.
     float Prepare(const SceneObject& scene);
 
-    /// Sleeps until the next frame is due.
+    /// Sleeps until the next frame is due. While `Display` asks for fewer frames than the screen shows, anything that
+    /// happens to the window, such as a touch, ends the wait early, though never before a frame at the full rate.
     void WaitForNextFrame();
 
     /// What the last frame cost.

@@ -105,8 +105,11 @@ std::size_t Atlas::PixelCount() const {
 }
 
 std::size_t Atlas::Budget() const {
-    // Images grow with the square of the scale. The least is a shared page and a few images of their own.
-    const float blocks = std::max(5.0f, 8 * _scale * _scale);
+    // A shared page, and the images with pages of their own, which grow with the square of the scale. At half scale
+    // those of every screen and of their animations came to 16 million pixels; dropping one of them has the next
+    // screen that shows it rasterise it again as it opens.
+    const float sharedBlocks = static_cast<float>(SharedPageSize * SharedPageSize) / BudgetBlock;
+    const float blocks = sharedBlocks + std::max(5.0f, 8 * _scale * _scale);
     return static_cast<std::size_t>(blocks) * BudgetBlock;
 }
 

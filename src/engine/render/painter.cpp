@@ -1,9 +1,11 @@
 #include "engine/render/painter.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
-
-#include "engine/render/sprite_image.h"
+#include <thread>
+#include <utility>
 
 namespace Engine {
 
@@ -25,6 +27,9 @@ constexpr float Tolerance = 1.12f;
 constexpr float LeastTurn = 0.001f;
 
 constexpr int MostTiles = 4096;
+
+/// Threads that rasterise gathered sprites, the painter's own included.
+constexpr unsigned MostThreads = 4;
 
 /// The smallest step, counted from `base`, that gives `needed` pixels to a unit.
 float StepUp(float needed, float base) {
@@ -175,18 +180,47 @@ Painter::Brush Painter::BrushFor(Sprite sprite, Vec2 size, bool mayHaveRim) {
     const float scale = std::min(StepUp(std::max(needed, SmallestImage / longer), _scale.y), LargestImage / longer);
 
     // A sprite that fills its frame would have jagged sides when turned; upright, a rim would part it from its
-    // neighbour.
+    // neighbour. One that stays within its frame looks the same either way, so a turned sprite goes straight to the
+    // image with a rim and is rasterised once.
     const bool isTurned =
         std::abs(_state.toCanvas.xAxis.x * _state.toCanvas.xAxis.y) > LeastTurn * _state.toCanvas.xAxis.SquaredLength();
-    SpriteImage image{sprite, scale};
-    Brush brush{&image.In(_atlas)};
-    if (const Rect& box = brush.image->box; mayHaveRim && isTurned) {
-        image.hasRim = box.min.x <= 0 || box.min.y <= 0 || box.max.x >= 1 || box.max.y >= 1;
-        if (image.hasRim) brush.image = &image.In(_atlas);
-    }
+    SpriteImage image{sprite, scale, mayHaveRim && isTurned};
+    Brush brush{&ImageOf(image)};
     image.isSilhouette = _state.flash.a > 0;
-    if (image.isSilhouette) brush.silhouette = &image.In(_atlas);
+    if (image.isSilhouette) brush.silhouette = &ImageOf(image);
     return brush;
+}
+
+const Patch& Painter::ImageOf(const SpriteImage& image) {
+    if (!_isGathering) return image.In(_atlas);
+    if (const Patch* patch = _atlas.Find(image.Key())) return *patch;
+    _gathered.push_back(image);
+    static const Patch Nothing;
+    return Nothing;
+}
+
+bool Painter::RasteriseGathered() {
+    if (_gathered.empty()) return false;
+    std::vector<SpriteImage> wanted;
+    for (const SpriteImage& image : std::exchange(_gathered, {})) {
+        const auto same = [&](const SpriteImage& other) { return other.Key() == image.Key(); };
+        if (std::ranges::none_of(wanted, same)) wanted.push_back(image);
+    }
+
+    std::vector<SpriteImage::Made> made(wanted.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < wanted.size(); i = next++) made[i] = wanted[i].Make();
+    };
+    {
+        const std::size_t threads =
+            std::min<std::size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, MostThreads), wanted.size());
+        std::vector<std::jthread> helpers;
+        for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(work);
+        work();
+    }
+    for (std::size_t i = 0; i < wanted.size(); ++i) _atlas.Add(wanted[i].Key(), made[i].image, made[i].box);
+    return true;
 }
 
 void Painter::PaintQuad(const Brush& brush, Rect rect, Rect part, Color color) {

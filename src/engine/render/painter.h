@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/render/atlas.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_image.h"
 
 namespace Engine {
 
@@ -131,6 +132,13 @@ public:
     /// that something that grows or shrinks needs only a few images.
     float RasterScale(float unit = 1) const;
 
+    /// While gathering, a sprite that is not in the atlas yet is left out and noted for `RasteriseGathered`.
+    void SetGathering(bool gathering) { _isGathering = gathering; }
+    std::size_t GatheredCount() const { return _gathered.size(); }
+
+    /// Rasterises what was gathered, on several threads at once, into the atlas. Returns whether there was any.
+    bool RasteriseGathered();
+
     Atlas& Images() { return _atlas; }
     const DrawList& Result() const { return _list; }
     int DrawCalls() const { return static_cast<int>(_list.batches.size()); }
@@ -144,6 +152,7 @@ private:
 
     /// `mayHaveRim` is false for shapes that must end exactly on the sprite's frame.
     Brush BrushFor(Sprite sprite, Vec2 size, bool mayHaveRim);
+    const Patch& ImageOf(const SpriteImage& image);
     void PaintQuad(const Brush& brush, Rect rect, Rect part, Color color);
     void Paint(const Brush& brush, std::span<const Vertex> polygon);
     void Emit(const Patch* patch, const Rect& box, std::span<const Vertex> polygon, Color tint, bool additive);
@@ -154,6 +163,8 @@ private:
     Vec2 _scale{1, 1};
     std::vector<Vertex> _polygon;
     std::vector<Vertex> _clipped;
+    std::vector<SpriteImage> _gathered;
+    bool _isGathering = false;
 };
 
 }  // namespace Engine

@@ -36,23 +36,32 @@ Bitmap Crop(const Bitmap& image, const PixelArea& area) {
 
 }  // namespace
 
-const Patch& SpriteImage::In(Atlas& atlas) const {
+PatchKey SpriteImage::Key() const {
     const std::uint64_t scaleBits = std::bit_cast<std::uint32_t>(scale);
-    const PatchKey key{&sprite.Source(), scaleBits * 4 + (hasRim ? 2 : 0) + (isSilhouette ? 1 : 0)};
-    if (const Patch* patch = atlas.Find(key)) return *patch;
+    return {&sprite.Source(), scaleBits * 4 + (hasRim ? 2 : 0) + (isSilhouette ? 1 : 0)};
+}
 
+SpriteImage::Made SpriteImage::Make() const {
     const Vec2 size = sprite.Size() * scale;
     const Bitmap whole = sprite.Source().Rasterise(std::max(RoundToInt(size.x), 1), std::max(RoundToInt(size.y), 1));
     const PixelArea used = UsedArea(whole, hasRim ? 1 : 0);
-    Bitmap image = Crop(whole, used);
+    Made made{Crop(whole, used)};
     if (isSilhouette) {
-        for (Pixel& pixel : image.pixels) pixel = Pixel::Coverage(pixel.a);
+        for (Pixel& pixel : made.image.pixels) pixel = Pixel::Coverage(pixel.a);
     }
 
     const auto fraction = [&](int x, int y) {
         return Vec2{static_cast<float>(x) / whole.width, 1 - static_cast<float>(y) / whole.height};
     };
-    return atlas.Add(key, image, {fraction(used.x, used.y + used.height), fraction(used.x + used.width, used.y)});
+    made.box = {fraction(used.x, used.y + used.height), fraction(used.x + used.width, used.y)};
+    return made;
+}
+
+const Patch& SpriteImage::In(Atlas& atlas) const {
+    const PatchKey key = Key();
+    if (const Patch* patch = atlas.Find(key)) return *patch;
+    const Made made = Make();
+    return atlas.Add(key, made.image, made.box);
 }
 
 }  // namespace Engine

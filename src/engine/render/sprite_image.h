@@ -11,6 +11,16 @@ struct SpriteImage {
     /// is left, in fractions of the sprite's frame.
     const Patch& In(Atlas& atlas) const;
 
+    PatchKey Key() const;
+
+    /// The image and its box, rasterised but not yet in an atlas. It touches nothing shared, so several can be made
+    /// at once on other threads.
+    struct Made {
+        Bitmap image;
+        Rect box;
+    };
+    Made Make() const;
+
     Sprite sprite;
 
     /// Pixels to a drawing unit.

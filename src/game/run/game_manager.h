@@ -46,7 +46,7 @@ public:
 
     /// Frames a second at home once nobody has touched the screen for `SecondsToIdle`; any input brings the full rate
     /// back. A screen that only idles needs no more, and drawing costs the battery.
-    static constexpr int IdleFrameRate = 20;
+    static constexpr int IdleFrameRate = 10;
     static constexpr float SecondsToIdle = 5;
 
 private:

@@ -100,12 +100,43 @@ TEST_F(PictureTest, AScaleTweenNeedsAFewImagesOnceAndAResizeDropsThem) {
     EXPECT_EQ(painter.Images().PixelCount(), 0);
 }
 
+TEST_F(PictureTest, GatheredSpritesAreLeftOutUntilRasterisedTogetherAndThenPaintAsEver) {
+    const auto paint = [&] {
+        painter.Draw(red, {{0, 0}, {540, 1920}});
+        painter.SetTransform(Affine::From({810, 960}, 30, {2, 2}));
+        painter.Draw(disc, disc.Frame());
+        painter.Flash({0, 0, 1, 1}, 0.5f);
+        painter.Draw(blue, {{-50, -50}, {50, 50}});
+    };
+    Painter plain;
+    plain.Begin(picture.width, picture.height);
+    std::swap(plain, painter);
+    paint();
+    const std::vector<Pixel> expected = Painted();
+    std::swap(plain, painter);
+
+    painter.SetGathering(true);
+    paint();
+    EXPECT_EQ(painter.GatheredCount(), 4);
+    EXPECT_THAT(Painted(), Each(Black));
+    painter.SetGathering(false);
+    EXPECT_TRUE(painter.RasteriseGathered());
+    EXPECT_FALSE(painter.RasteriseGathered());
+
+    const int added = painter.Images().AddedCount();
+    painter.SetGathering(true);
+    paint();
+    EXPECT_EQ(painter.GatheredCount(), 0);
+    EXPECT_EQ(Painted(), expected);
+    EXPECT_EQ(painter.Images().AddedCount(), added);
+}
+
 TEST_F(PictureTest, TheAtlasStaysWithinItsBudgetAndKeepsWhatIsInUse) {
     Atlas atlas;
     const Bitmap backdrop(1000, 1000);
     atlas.BeginFrame(0.5f);
     atlas.Add({&atlas, 0}, backdrop);
-    for (std::uint64_t i = 1; i < 30; ++i) {
+    for (std::uint64_t i = 1; i < 50; ++i) {
         ASSERT_TRUE(atlas.Find({&atlas, 0}));
         atlas.Add({&atlas, i}, backdrop);
         atlas.BeginFrame(0.5f);
