@@ -2,11 +2,13 @@
 // a fight takes, and how soon the first frame is up. For a display with software GL: see bench/README.md.
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 #include <vector>
 
 #include "engine/core/per_game.h"
@@ -28,7 +30,8 @@ constexpr int MostSecondsToHome = 30;
 constexpr double SecondsOfPlayAfterHome = 60;
 constexpr double MostSecondsOfARun = 1200;
 
-/// Notes the time between the ends of two frames, which holds everything that the frame did, and its draw calls.
+/// Notes the time between the ends of two frames, which holds everything that the frame did, and its draw calls. A
+/// launch's first frame holds the game's start-up instead: it is the first-frame figure, kept apart from the others.
 class Frames {
 public:
     explicit Frames(Engine::Window& window) : _window(window) {}
@@ -37,15 +40,18 @@ public:
         _window.PumpEvents();
         _window.Present();
         const Clock::time_point now = Clock::now();
-        _milliseconds.push_back(Milliseconds(now - _last).count());
+        (std::exchange(_launching, false) ? _startUps : _milliseconds).push_back(Milliseconds(now - _last).count());
         _last = now;
         const bool fighting = Playtest::Sight::GameState() == State::Gameplay;
         if (fighting) _mostDrawCallsInAFight = std::max(_mostDrawCallsInAFight, _window.DrawCalls());
         _mostDrawCalls = std::max(_mostDrawCalls, _window.DrawCalls());
     }
 
-    /// The next frame's time starts now, as after a pause between two games.
-    void Restart() { _last = Clock::now(); }
+    /// A launch starts now: its first frame's time, start-up included, is not one of a run's frames.
+    void Launch() {
+        _last = Clock::now();
+        _launching = true;
+    }
 
     void Report() const {
         std::vector<double> sorted = _milliseconds;
@@ -59,6 +65,7 @@ public:
             " over 100 ms: {}\n",
             sorted.size(), sorted[sorted.size() / 2], p99, sorted.back(), over(16),
             100.0 * static_cast<double>(over(16)) / static_cast<double>(sorted.size()), over(100));
+        fmt::print("first frames, start-up included, kept apart: {:.0f} ms\n", fmt::join(_startUps, " ms, "));
         fmt::print("draw calls: at most {} in a fight, {} on any screen\n", _mostDrawCallsInAFight, _mostDrawCalls);
         fmt::print("aims: 99% under 16 ms ({}), none over 100 ms ({}), at most 60 draw calls in a fight ({})\n",
                    p99 < 16 ? "met" : "missed", over(100) == 0 ? "met" : "missed",
@@ -69,6 +76,8 @@ private:
     Engine::Window& _window;
     Clock::time_point _last = Clock::now();
     std::vector<double> _milliseconds;
+    std::vector<double> _startUps;
+    bool _launching = true;
     int _mostDrawCallsInAFight = 0;
     int _mostDrawCalls = 0;
 };
@@ -121,7 +130,7 @@ int main(int argc, char** argv) try {
     Engine::Window window("Moxaland");
     Frames frames(window);
     FirstLaunch(window, frames, saves, started);
-    frames.Restart();
+    frames.Launch();
     NextLaunch(window, frames, saves);
     frames.Report();
     return 0;
