@@ -14,6 +14,14 @@ namespace {
 
 /// Saves from before this key hold the states of another ladder.
 constexpr std::string_view SafeKey = "REWARD_STEP_SAFE";
+constexpr int SafeMark = 1;
+
+/// Whether the saved states belong to this ladder. A mark of another value is logged and read as absent.
+bool HasSafeMark() {
+    const std::optional<int> mark = Prefs::FindInt(SafeKey);
+    if (mark && *mark != SafeMark) Log::Warning("the saved value {} holds {}, which is no mark", SafeKey, *mark);
+    return mark == SafeMark;
+}
 
 }  // namespace
 
@@ -62,8 +70,8 @@ void RewardSteps::Save() const {
 }
 
 void RewardSteps::OnWake() {
-    const bool drop = !Singleton::Get<GameManager>()->IsFirstLaunch() && !Prefs::FindInt(SafeKey);
-    Prefs::SetInt(SafeKey, 1);
+    const bool drop = !Singleton::Get<GameManager>()->IsFirstLaunch() && !HasSafeMark();
+    Prefs::SetInt(SafeKey, SafeMark);
 
     _behaviour->Initialize(*this);
     Rewards = _behaviour->GenerateSteps({_steps, _stepsLoop});

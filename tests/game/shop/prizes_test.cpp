@@ -257,13 +257,20 @@ TEST_F(TrackTest, ProgressBeforeTheFirstLevelOfTheTrackEarnsNothing) {
     EXPECT_EQ(States(), "0000000");
 }
 
-TEST_F(TrackTest, TheStatesOfAnOlderLadderAreDropped) {
+/// The saved mark of this ladder, or none.
+class OlderLadderTest : public TrackTest, public testing::WithParamInterface<std::optional<int>> {};
+
+TEST_P(OlderLadderTest, TheStatesOfAnOlderLadderAreDropped) {
     SaveProgress(2, 0);
     Prefs::Delete("REWARD_STEP_SAFE");
+    if (GetParam()) Prefs::SetInt("REWARD_STEP_SAFE", *GetParam());
     Prefs::SetString(RewardSteps::CLAIM_SAVE, R"({"Values":[2,2,2,2,2]})");
     Launch();
-    EXPECT_EQ(States(), "1110000");
+    EXPECT_EQ(States(), GetParam() == 1 ? "2222200" : "1110000");
+    EXPECT_EQ(Prefs::FindInt("REWARD_STEP_SAFE"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Marks, OlderLadderTest, testing::Values(std::nullopt, 1, 0, -4, 1'000'000'000));
 
 }  // namespace
 }  // namespace Korvane
