@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/per_game.h"
+#include "engine/platform/display.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scene.h"
 #include "playtest/bot.h"
@@ -84,12 +85,19 @@ private:
 
 Korvane::GameOptions Options(const std::filesystem::path& saves) { return {.saveFolder = saves, .seed = 1}; }
 
+/// Draws each of the driver's frames in the window. The loading screen waits for the screen's refresh, where the rest
+/// of the game does not: without that wait, a frame's time is what the frame itself costs.
+void Prepare(Engine::Window& window, Frames& frames, Playtest::Driver& driver) {
+    Engine::PerGame<Engine::Display>().verticalSync = false;
+    Engine::PerGame<Engine::Scene>().SetWarmUp(std::bind_front(&Engine::Window::Prepare, &window));
+    driver.SetDraw([&] { frames.Draw(); });
+}
+
 /// A first launch, played through its first level.
 void FirstLaunch(Engine::Window& window, Frames& frames, const std::filesystem::path& saves,
                  Clock::time_point started) {
     Playtest::Driver driver(Options(saves));
-    Engine::PerGame<Engine::Scene>().SetWarmUp(std::bind_front(&Engine::Window::Prepare, &window));
-    driver.SetDraw([&] { frames.Draw(); });
+    Prepare(window, frames, driver);
     driver.Frame();
     fmt::print("first frame up {:.0f} ms after the start (aim: 400 ms)\n",
                Milliseconds(Clock::now() - started).count());
@@ -102,8 +110,7 @@ void FirstLaunch(Engine::Window& window, Frames& frames, const std::filesystem::
 /// The next launch, which opens at home: each tab of it in turn, then a while of play.
 void NextLaunch(Engine::Window& window, Frames& frames, const std::filesystem::path& saves) {
     Playtest::Driver driver(Options(saves));
-    Engine::PerGame<Engine::Scene>().SetWarmUp(std::bind_front(&Engine::Window::Prepare, &window));
-    driver.SetDraw([&] { frames.Draw(); });
+    Prepare(window, frames, driver);
     for (int second = 0; Playtest::Sight::GameState() != State::Home; ++second) {
         if (second > MostSecondsToHome) throw std::runtime_error("the next launch did not open at home");
         driver.Wait(1);

@@ -93,7 +93,8 @@ const Patch& Atlas::Add(const PatchKey& key, const Bitmap& image, const Rect& bo
     page->lastUse = _frame;
 
     const Vec2 topLeft = ToUv(*page, area.x + Padding, area.y + Padding);
-    return _patches[key] = {page, {topLeft, topLeft + ToUv(*page, image.width, image.height)}, box};
+    const bool isOpaque = std::ranges::all_of(image.pixels, [](Pixel pixel) { return pixel.a == 255; });
+    return _patches[key] = {page, {topLeft, topLeft + ToUv(*page, image.width, image.height)}, box, isOpaque};
 }
 
 AtlasPage& Atlas::AnyPage() { return _pages.empty() ? AddPage(SharedPageSize, SharedPageSize) : *_pages.front(); }

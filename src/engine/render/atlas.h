@@ -46,6 +46,9 @@ struct Patch {
 
     /// Whatever the image's maker wants to remember about where it goes, such as a glyph's box about the pen.
     Rect box;
+
+    /// No pixel of the image lets what is behind it show through.
+    bool isOpaque = false;
 };
 
 /// Names an image: who makes it (a drawing, a font) and which of the maker's images it is.

@@ -11,6 +11,24 @@ namespace Engine {
 
 namespace {
 
+bool IsOpaque(std::span<const Vertex> polygon, Color tint) {
+    return std::ranges::all_of(polygon, [&](const Vertex& vertex) { return (vertex.color * tint).a >= 1; });
+}
+
+/// Whether a convex polygon in canvas units covers the whole canvas, but for slivers too thin to show.
+bool FillsCanvas(std::span<const Vertex> polygon) {
+    constexpr float Slack = 1e-3f;
+    float doubleArea = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i].position;
+        const Vec2 to = polygon[(i + 1) % polygon.size()].position;
+        if (from.x < -Slack || from.y < -Slack || from.x > CanvasSize.x + Slack || from.y > CanvasSize.y + Slack)
+            return false;
+        doubleArea += from.x * to.y - to.x * from.y;
+    }
+    return std::abs(doubleArea) / 2 >= CanvasSize.x * CanvasSize.y * (1 - 1e-5f);
+}
+
 constexpr Rect WholeFrame{{0, 0}, {1, 1}};
 
 /// The bounds of an image's longer side, in pixels.
@@ -259,6 +277,11 @@ void Painter::Emit(const Patch* patch, const Rect& box, std::span<const Vertex> 
     if (_polygon.size() < 3) return;
 
     auto& [background, corners, batches] = _list;
+    // Nothing drawn so far would show: it is left out, and costs neither drawing nor a check for changes.
+    if (!additive && (!patch || patch->isOpaque) && IsOpaque(_polygon, tint) && FillsCanvas(_polygon)) {
+        corners.clear();
+        batches.clear();
+    }
     const AtlasPage* page = patch ? patch->page : batches.empty() ? &_atlas.AnyPage() : batches.back().page;
     if (batches.empty() || batches.back().page != page) batches.push_back({page, static_cast<int>(corners.size())});
 

@@ -83,6 +83,30 @@ TEST_F(PictureTest, ClipsNestAndEndWithTheirScope) {
     EXPECT_EQ(picture.At(30, 151), Red);
 }
 
+TEST_F(PictureTest, WhatAnOpaqueImageOverTheWholeCanvasHidesIsLeftOut) {
+    const Rect square{{100, 100}, {300, 300}};
+    painter.Draw(red, square);
+    painter.Draw(disc, Everywhere);
+    painter.Draw(blue, Everywhere);
+    EXPECT_EQ(painter.Result().corners.size(), 6);
+    EXPECT_THAT(Painted(), Each(Blue));
+
+    // What shows through a cover that is see-through, leaves a strip bare, has clear corners or adds light stays.
+    const Rect allButAStrip{{}, CanvasSize - Vec2{0, 20}};
+    for (const auto& [cover, where, color] : {std::tuple{blue, Everywhere, Color{1, 1, 1, 0.5f}},
+                                              {blue, allButAStrip, Color{}},
+                                              {disc, Everywhere, Color{}}}) {
+        painter.Draw(red, square);
+        painter.Draw(cover, where, color);
+        EXPECT_EQ(painter.Result().corners.size(), 12);
+        Painted();
+    }
+    painter.Draw(red, square);
+    painter.SetAdditive(true);
+    painter.Draw(blue, Everywhere);
+    EXPECT_EQ(painter.Result().corners.size(), 12);
+}
+
 TEST_F(PictureTest, AScaleTweenNeedsAFewImagesOnceAndAResizeDropsThem) {
     const auto grow = [&] {
         for (float scale = 0; scale < 1.2f; scale += 0.01f) {
