@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <iostream>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -94,9 +96,7 @@ void Prepare(Engine::Window& window, Frames& frames, Playtest::Driver& driver) {
 }
 
 /// A first launch, played through its first level.
-void FirstLaunch(Engine::Window& window, Frames& frames, const std::filesystem::path& saves,
-                 Clock::time_point started) {
-    Playtest::Driver driver(Options(saves));
+void FirstLaunch(Playtest::Driver& driver, Engine::Window& window, Frames& frames, Clock::time_point started) {
     Prepare(window, frames, driver);
     driver.Frame();
     fmt::print("first frame up {:.0f} ms after the start (aim: 400 ms)\n",
@@ -134,9 +134,12 @@ int main(int argc, char** argv) try {
         return 2;
     }
     const std::filesystem::path saves = argv[1];
+    // As the game does, the window opens while the first launch loads.
+    std::future<std::unique_ptr<Playtest::Driver>> loading =
+        std::async(std::launch::async, [&saves] { return std::make_unique<Playtest::Driver>(Options(saves)); });
     Engine::Window window("Moxaland");
     Frames frames(window);
-    FirstLaunch(window, frames, saves, started);
+    FirstLaunch(*loading.get(), window, frames, started);
     frames.Launch();
     NextLaunch(window, frames, saves);
     frames.Report();

@@ -1,6 +1,8 @@
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <iostream>
+#include <memory>
 #include <utility>
 
 #include "app/command_line.h"
@@ -18,8 +20,12 @@ void Play(const GameOptions& options) {
     using Clock = std::chrono::steady_clock;
     using Status = Engine::Window::Status;
 
+    // The game loads on a thread of its own while the window opens: each takes about a tenth of a second.
+    std::future<std::unique_ptr<Game>> loading =
+        std::async(std::launch::async, [&options] { return std::make_unique<Game>(options); });
     Engine::Window window("Moxaland");
-    Game game(options);
+    const std::unique_ptr<Game> loaded = loading.get();
+    Game& game = *loaded;
     Engine::Audio::OpenDevice();
     Engine::PerGame<Engine::Scene>().SetWarmUp(std::bind_front(&Engine::Window::Prepare, &window));
 
