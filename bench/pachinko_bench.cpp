@@ -78,7 +78,7 @@ private:
 /// A frame of the board with as many balls as the argument, the best of a few rounds, against Box2D's step of the same
 /// bodies. The aim: the cost of a ball (`us_a_ball`), and the game's own share of it (`game_us_a_ball`), stay the same
 /// up to 300 balls, within half again. `swept` is the share of steps that swept the bodies between their moves, and
-/// `contacts_a_ball` the pairs of shapes that Box2D keeps for each ball: both grow as the balls crowd.
+/// `contacts_a_ball` the pairs of shapes that Box2D keeps for each ball, which grows as the balls crowd.
 void PachinkoBalls(benchmark::State& state) {
     Board board;
     const int balls = static_cast<int>(state.range());

@@ -46,6 +46,7 @@ void Body::Describe(Fields& f) {
     f("angularDrag", _angularDrag, NonNegative);
     f("gravityScale", _gravityScale, Between(-100, 100));
     f("sweptFrom", _sweptFrom, NonNegative);
+    f("topSpeed", _topSpeed, NonNegative);
 }
 
 void Body::SetType(BodyType type) {
@@ -158,6 +159,11 @@ void Body::BeginStep() {
     _poseBeforeStep = SimulatedPose();
     if (_target && !IsFinite(*_target)) _target.reset();
     if (_target) _handle->SetLinearVelocity(ToBox2d((*_target - _poseBeforeStep.position) / Time::FixedDelta));
+    const b2Vec2 velocity = _handle->GetLinearVelocity();
+    const float speed = velocity.Length();
+    if (!_target && _type == BodyType::Dynamic && _topSpeed > 0 && speed > _topSpeed) {
+        _handle->SetLinearVelocity((_topSpeed / speed) * velocity);
+    }
     _velocity = Velocity();
 }
 

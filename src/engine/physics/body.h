@@ -16,7 +16,8 @@ ENUM_NAMES(BodyType, Dynamic, Kinematic, Static);
 
 /// Hands its object's pose to the simulation. The colliders on the object and below it give it its shape.
 ///
-/// Data: `type`, `mass` in kilograms (whatever its size), `drag`, `angularDrag`, `gravityScale` and `sweptFrom`.
+/// Data: `type`, `mass` in kilograms (whatever its size), `drag`, `angularDrag`, `gravityScale`, `sweptFrom` and
+/// `topSpeed`.
 /// Writing the object's pose puts the body there without a push. A body below another body is not carried by it: join
 /// the two. A disabled body loses its velocity.
 ///
@@ -25,7 +26,8 @@ ENUM_NAMES(BodyType, Dynamic, Kinematic, Static);
 /// crowd pays for it many times over. `sweptFrom` is the speed in metres a second from which this body needs it, 0
 /// (always) unless told: below it, a step moves it too little to cross anything it can strike. Box2D sweeps all bodies
 /// or none, so a step sweeps while any dynamic body that can strike a static or kinematic shape is at its `sweptFrom`
-/// or faster.
+/// or faster. A dynamic body with a `topSpeed` (0: none), in metres a second, starts no step faster, as if the air held
+/// it back: one whose `topSpeed` is below its `sweptFrom` has no step swept for it.
 class Body final : public Component {
 public:
     void Describe(Fields& f) override;
@@ -94,6 +96,7 @@ private:
     float _angularDrag = 0.05f;
     float _gravityScale = 1;
     float _sweptFrom = 0;
+    float _topSpeed = 0;
 
     /// Null while disabled.
     b2Body* _handle = nullptr;

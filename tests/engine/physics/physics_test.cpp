@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact_listener.h"
 #include "engine/physics/joints.h"
+#include "engine/physics/layers.h"
 #include "engine/scene/pool.h"
 #include "support/scene_test.h"
 
@@ -266,6 +268,25 @@ Other: {{position: [0, -9], children: {{Shape: {1}}}}})",
         RunFor(0.2f);
         EXPECT_EQ(At("Ball").Position().x < 2, c.isStopped) << c.ball << " with " << c.other;
     }
+}
+
+TEST_F(PhysicsTest, ABodyStartsNoStepFasterThanItsTopSpeedAndIsNotSweptBelowIt) {
+    // At 40 m/s its steps end just before the wall and just after it.
+    LoadScene(R"(
+Wall: {position: [2.33, 0], BoxCollider: {size: [0.1, 4]}}
+Thrown: {extends: ball, Body: {topSpeed: 40, sweptFrom: 50}}
+Falling: {extends: ball, position: [-10, 0], Body: {gravityScale: 1, topSpeed: 5, sweptFrom: 1000}}
+Free: {extends: ball, position: [-20, 0], Body: {gravityScale: 1, sweptFrom: 1000}})");
+    At<Body>("Thrown").SetVelocity({60, 0});
+    Frames();
+    EXPECT_NEAR(At<Body>("Thrown").Velocity().x, 40, 0.01f);
+    RunFor(0.2f);
+    EXPECT_GT(At("Thrown").Position().x, 2.33f);
+
+    RunFor(2);
+    const float gainInAStep = PerGame<PhysicsSettings>().gravity.Length() * Time::FixedDelta;
+    EXPECT_LE(At<Body>("Falling").Velocity().Length(), 5 + gainInAStep * 1.01f);
+    EXPECT_GT(At<Body>("Free").Velocity().Length(), 10);
 }
 
 TEST_F(PhysicsTest, BodiesAreDrawnBetweenStepsWithoutBeingMoved) {
