@@ -1,6 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -18,15 +23,48 @@ struct Pixel {
     constexpr bool operator==(const Pixel&) const = default;
 };
 
+/// Hands out memory that the system has already cleared, and leaves an element made without a value as it came: a big
+/// image costs nothing until it is drawn on, and then only the pages of memory drawn on. For vectors that never shrink
+/// and grow again, whose elements are all zeros when made without a value.
+template <class T>
+struct ClearedAllocator {
+    using value_type = T;
+
+    ClearedAllocator() = default;
+    template <class U>
+    explicit ClearedAllocator(const ClearedAllocator<U>&) {}
+
+    T* allocate(std::size_t count) {
+        if (void* memory = std::calloc(count, sizeof(T))) return static_cast<T*>(memory);
+        throw std::bad_alloc();
+    }
+    void deallocate(T* memory, std::size_t) { std::free(memory); }
+
+    template <class U>
+    void construct(U*) {}
+    template <class U, class... Arguments>
+    void construct(U* at, Arguments&&... arguments) {
+        ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
+    }
+
+    bool operator==(const ClearedAllocator&) const = default;
+};
+
+static_assert(std::bit_cast<std::uint32_t>(Pixel{}) == 0);
+
 /// An image in memory, transparent when made; its rows run from the top.
 struct Bitmap {
+    using Pixels = std::vector<Pixel, ClearedAllocator<Pixel>>;
+
     int width = 0;
     int height = 0;
-    std::vector<Pixel> pixels;
+    Pixels pixels;
 
     Bitmap() = default;
     Bitmap(int columns, int rows, Pixel fill = {})
-        : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, fill) {}
+        : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows) {
+        if (fill != Pixel{}) std::ranges::fill(pixels, fill);
+    }
 
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

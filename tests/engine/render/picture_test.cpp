@@ -29,7 +29,7 @@ protected:
         return Sprite(PerGame<ArtLibrary>().Add(name, svg, problem));
     }
 
-    const std::vector<Pixel>& Painted() {
+    const Bitmap::Pixels& Painted() {
         Rasterise(painter.Result(), picture, {0, 0, picture.width, picture.height});
         painter.Begin(picture.width, picture.height);
         return picture.pixels;
@@ -77,7 +77,7 @@ TEST_F(PictureTest, ClipsNestAndEndWithTheirScope) {
         painter.Draw(red, Everywhere);
     }
     painter.Draw({}, {{1000, 1900}, CanvasSize});
-    const std::vector<Pixel>& pixels = Painted();
+    const Bitmap::Pixels& pixels = Painted();
     EXPECT_EQ(std::ranges::count(pixels, Red), 20 * 10);
     EXPECT_EQ(std::ranges::count(pixels, White), 8 * 2);
     EXPECT_EQ(picture.At(30, 151), Red);
@@ -136,7 +136,7 @@ TEST_F(PictureTest, GatheredSpritesAreLeftOutUntilRasterisedTogetherAndThenPaint
     plain.Begin(picture.width, picture.height);
     std::swap(plain, painter);
     paint();
-    const std::vector<Pixel> expected = Painted();
+    const Bitmap::Pixels expected = Painted();
     std::swap(plain, painter);
 
     painter.SetGathering(true);
