@@ -1,5 +1,6 @@
 #include "engine/core/per_game.h"
 #include "engine/core/time.h"
+#include "engine/scene/pool.h"
 #include "engine/scene/scene.h"
 #include "framework/tools/singleton.h"
 #include "game/claw/claw_manager.h"
@@ -116,7 +117,7 @@ Json StateReport() {
         {"time_scale", Time::Scale()},
     });
     state.Merge(Progress()).Merge(Machine()).Merge(Fighters());
-    return state.Set("currencies", Currencies()).Set("objects", scene.ObjectCount());
+    return state.Set("currencies", Currencies()).Set("objects", scene.ObjectCount()).Set("pooled", Pool::HeldCount());
 }
 
 }  // namespace Playtest

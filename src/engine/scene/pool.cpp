@@ -33,6 +33,11 @@ bool Pool::Holds(const SceneObject& object) {
     return shelf && object.IsWithin(*shelf);
 }
 
+int Pool::HeldCount() {
+    const Ref<SceneObject> shelf = PerGame<Pool>()._shelf;
+    return shelf ? static_cast<int>(shelf->Subtree(SceneObject::Search::All).size()) - 1 : 0;
+}
+
 SceneObject& Pool::Take(const SceneObject& original, SceneObject* parent, const SpawnPose& pose) {
     Pool& pool = PerGame<Pool>();
     Scene& scene = PerGame<Scene>();

@@ -32,6 +32,9 @@ public:
     /// Whether the object, or one above it, waits in the pool.
     static bool Holds(const SceneObject& object);
 
+    /// How many objects wait in the pool, with those below them.
+    static int HeldCount();
+
 private:
     friend class Runtime;
 
