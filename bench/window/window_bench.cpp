@@ -44,6 +44,7 @@ public:
         _window.Present();
         const Clock::time_point now = Clock::now();
         (std::exchange(_launching, false) ? _startUps : _milliseconds).push_back(Milliseconds(now - _last).count());
+        _states.push_back(static_cast<int>(Playtest::Sight::GameState()) * 1000 + _window.DrawCalls());
         _last = now;
         const bool fighting = Playtest::Sight::GameState() == State::Gameplay;
         if (fighting) _mostDrawCallsInAFight = std::max(_mostDrawCallsInAFight, _window.DrawCalls());
@@ -57,6 +58,11 @@ public:
     }
 
     void Report() const {
+        std::vector<std::pair<double, size_t>> worst;
+        for (size_t i = 0; i < _milliseconds.size(); ++i) worst.push_back({_milliseconds[i], i});
+        std::ranges::sort(worst, std::greater<>());
+        for (size_t i = 0; i < 8 && i < worst.size(); ++i)
+            fmt::print("SLOW {:.1f} ms frame {} state/calls {}\n", worst[i].first, worst[i].second, _states[worst[i].second + 1]);
         std::vector<double> sorted = _milliseconds;
         std::ranges::sort(sorted);
         const auto over = [&](double limit) {
@@ -80,6 +86,7 @@ private:
     Clock::time_point _last = Clock::now();
     std::vector<double> _milliseconds;
     std::vector<double> _startUps;
+    std::vector<int> _states;
     bool _launching = true;
     int _mostDrawCallsInAFight = 0;
     int _mostDrawCalls = 0;

@@ -40,6 +40,13 @@ void ReadBorders(const SvgElement& root, Drawing& drawing) {
     drawing.borders = {slice[0], slice[1], slice[2], slice[3]};
 }
 
+void ReadDetail(const SvgElement& root, Drawing& drawing) {
+    const std::vector<float> detail = NumbersOf(root, "data-detail", 1);
+    if (detail.empty()) return;
+    if (!(detail[0] > 0 && detail[0] <= 1)) throw SvgError("data-detail needs a number above 0 and at most 1");
+    drawing.detail = detail[0];
+}
+
 ShapePart ReadShapePart(std::string_view text, const Drawing& drawing) {
     const std::string_view kind = text.substr(0, text.find(' '));
     const std::vector<float> numbers = ReadSvgNumbers(text.substr(kind.size()));
@@ -81,6 +88,7 @@ Drawing ReadWhole(std::string_view name, const SvgOutline& svg) {
     Drawing drawing{.name = std::string(name), .size = {box[2], box[3]}, .style = InheritedStyle(svg.root)};
     ReadPivot(svg.root, drawing);
     ReadBorders(svg.root, drawing);
+    ReadDetail(svg.root, drawing);
     ReadShape(svg.root, drawing);
     for (const SvgElement& child : svg.children) drawing.elements += child.text;
     return drawing;

@@ -19,6 +19,8 @@ struct Drawing {
     Vec2 size;
     Vec2 pivot{0.5f, 0.5f};
     SliceBorders borders;
+    /// The share of the pixels that it covers, along each side, that it is rasterised with.
+    float detail = 1;
     std::vector<ShapePart> shape;
     std::vector<Sprite> pieces;
 

@@ -193,7 +193,7 @@ Painter::Brush Painter::BrushFor(Sprite sprite, Vec2 size, bool mayHaveRim) {
     const float up = _state.toCanvas.yAxis.Length() * std::abs(size.y) / natural.y;
 
     // A sprite stretched far one way, like a bar or a gradient, would be mostly wasted pixels at its longer scale.
-    const float needed = std::min(std::max(across, up), 2 * std::min(across, up)) * _scale.y;
+    const float needed = std::min(std::max(across, up), 2 * std::min(across, up)) * _scale.y * sprite.Detail();
     const float longer = std::max(natural.x, natural.y);
     const float scale = std::min(StepUp(std::max(needed, SmallestImage / longer), _scale.y), LargestImage / longer);
 

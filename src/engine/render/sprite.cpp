@@ -24,6 +24,7 @@ Vec2 Sprite::Size() const { return Source().size; }
 Vec2 Sprite::Pivot() const { return Source().pivot; }
 Rect Sprite::Frame() const { return {-Pivot() * Size(), Size() - Pivot() * Size()}; }
 SliceBorders Sprite::Borders() const { return Source().borders; }
+float Sprite::Detail() const { return Source().detail; }
 std::span<const ShapePart> Sprite::Shape() const { return Source().shape; }
 std::span<const Sprite> Sprite::Pieces() const { return Source().pieces; }
 

@@ -66,6 +66,9 @@ public:
     SliceBorders Borders() const;
     bool IsSliced() const { return Borders() != SliceBorders{}; }
 
+    /// Below 1 for a soft drawing, such as a glow, which looks the same rasterised with fewer pixels than it covers.
+    float Detail() const;
+
     /// The collider drawn in `data-shape`; empty without one.
     std::span<const ShapePart> Shape() const;
 

@@ -107,6 +107,21 @@ TEST_F(PictureTest, WhatAnOpaqueImageOverTheWholeCanvasHidesIsLeftOut) {
     EXPECT_EQ(painter.Result().corners.size(), 12);
 }
 
+TEST_F(PictureTest, ASoftDrawingIsRasterisedWithItsShareOfThePixels) {
+    std::string problem;
+    const Sprite soft(PerGame<ArtLibrary>().Add(
+        "soft", R"(<svg viewBox="0 0 120 120" data-detail="0.5"><circle cx="60" cy="60" r="40" fill="#fff"/></svg>)",
+        problem));
+    const auto widthInAtlas = [&](Sprite sprite) {
+        painter.Draw(sprite, {{0, 0}, {1000, 1000}});
+        const auto [low, high] =
+            std::ranges::minmax(painter.Result().corners, {}, [](const auto& c) { return c.uv.x; });
+        Painted();
+        return (high.uv.x - low.uv.x) * 4096;
+    };
+    EXPECT_NEAR(widthInAtlas(soft) / widthInAtlas(disc), 0.5f, 0.05f);
+}
+
 TEST_F(PictureTest, AScaleTweenNeedsAFewImagesOnceAndAResizeDropsThem) {
     const auto grow = [&] {
         for (float scale = 0; scale < 1.2f; scale += 0.01f) {

@@ -44,6 +44,7 @@ TEST_F(SpriteTest, BrokenAndMissingDrawingsAreRefusedWithAReason) {
         {R"(<svg viewBox=9/>)", "quoted value"},
         {R"(<svg viewBox="0 0 9 9" data-pivot="1 x"/>)", "not a list of numbers"},
         {R"(<svg viewBox="0 0 9 9" data-slice="5 0 5 0"/>)", "do not fit"},
+        {R"(<svg viewBox="0 0 9 9" data-detail="1.5"/>)", "at most 1"},
         {R"(<svg viewBox="0 0 9 9" data-shape="poly 0,0 1,1"/>)", "3 to 8 points"},
         {R"(<svg viewBox="0 0 9 9"><g id="a" data-parent="b"/><g id="b" data-parent="a"/></svg>)", "cannot follow"},
     };
