@@ -10,9 +10,13 @@
 #include <future>
 #include <iostream>
 #include <memory>
+#include <numeric>
+#include <ranges>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/per_game.h"
 #include "engine/platform/display.h"
 #include "engine/platform/window.h"
@@ -43,8 +47,12 @@ public:
         _window.PumpEvents();
         _window.Present();
         const Clock::time_point now = Clock::now();
-        (std::exchange(_launching, false) ? _startUps : _milliseconds).push_back(Milliseconds(now - _last).count());
-        _states.push_back(static_cast<int>(Playtest::Sight::GameState()) * 1000 + _window.DrawCalls());
+        if (std::exchange(_launching, false)) {
+            _startUps.push_back(Milliseconds(now - _last).count());
+        } else {
+            _milliseconds.push_back(Milliseconds(now - _last).count());
+            _screens.push_back(Screen());
+        }
         _last = now;
         const bool fighting = Playtest::Sight::GameState() == State::Gameplay;
         if (fighting) _mostDrawCallsInAFight = std::max(_mostDrawCallsInAFight, _window.DrawCalls());
@@ -58,11 +66,6 @@ public:
     }
 
     void Report() const {
-        std::vector<std::pair<double, size_t>> worst;
-        for (size_t i = 0; i < _milliseconds.size(); ++i) worst.push_back({_milliseconds[i], i});
-        std::ranges::sort(worst, std::greater<>());
-        for (size_t i = 0; i < 8 && i < worst.size(); ++i)
-            fmt::print("SLOW {:.1f} ms frame {} state/calls {}\n", worst[i].first, worst[i].second, _states[worst[i].second + 1]);
         std::vector<double> sorted = _milliseconds;
         std::ranges::sort(sorted);
         const auto over = [&](double limit) {
@@ -74,6 +77,14 @@ public:
             " over 100 ms: {}\n",
             sorted.size(), sorted[sorted.size() / 2], p99, sorted.back(), over(16),
             100.0 * static_cast<double>(over(16)) / static_cast<double>(sorted.size()), over(100));
+        std::vector<std::size_t> slowest(_milliseconds.size());
+        std::iota(slowest.begin(), slowest.end(), 0);
+        std::ranges::sort(slowest, std::greater<>(), [&](std::size_t i) { return _milliseconds[i]; });
+        slowest.resize(std::min<std::size_t>(slowest.size(), SlowestShown));
+        fmt::print("slowest: {}\n", fmt::join(slowest | std::views::transform([&](std::size_t i) {
+                                                  return fmt::format("{:.0f} ms ({})", _milliseconds[i], _screens[i]);
+                                              }),
+                                              ", "));
         fmt::print("first frames, start-up included, kept apart: {:.0f} ms\n", fmt::join(_startUps, " ms, "));
         fmt::print("draw calls: at most {} in a fight, {} on any screen\n", _mostDrawCallsInAFight, _mostDrawCalls);
         fmt::print("aims: 99% under 16 ms ({}), none over 100 ms ({}), at most 60 draw calls in a fight ({})\n",
@@ -82,11 +93,19 @@ public:
     }
 
 private:
+    static constexpr std::size_t SlowestShown = 5;
+
+    static std::string_view Screen() {
+        return Engine::PerGame<Engine::Scene>().Name() == "boot" ? "loading"
+                                                                 : Engine::NameOf(Playtest::Sight::GameState());
+    }
+
     Engine::Window& _window;
     Clock::time_point _last = Clock::now();
     std::vector<double> _milliseconds;
     std::vector<double> _startUps;
-    std::vector<int> _states;
+    /// Where each frame was: the loading screen or the game's state.
+    std::vector<std::string_view> _screens;
     bool _launching = true;
     int _mostDrawCallsInAFight = 0;
     int _mostDrawCalls = 0;
