@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 
+#include "app/sight/sight.h"
 #include "engine/core/check.h"
 #include "engine/core/per_game.h"
 #include "engine/core/time.h"
@@ -18,7 +19,6 @@
 #include "game/claw/items_handler.h"
 #include "game/claw/mox_item.h"
 #include "playtest/driver.h"
-#include "playtest/sight.h"
 #include "stage.h"
 
 namespace Korvane {
