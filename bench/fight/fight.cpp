@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/sight/sight.h"
 #include "engine/core/check.h"
 #include "engine/core/per_game.h"
 #include "engine/core/time.h"
@@ -15,7 +16,6 @@
 #include "game/claw/item_manager.h"
 #include "game/claw/items_handler.h"
 #include "game/claw/mox_item.h"
-#include "playtest/sight.h"
 #include "stage.h"
 
 namespace Korvane {

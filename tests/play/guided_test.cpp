@@ -1,3 +1,4 @@
+#include "app/sight/paths.h"
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
 #include "engine/prefs/prefs.h"
@@ -17,7 +18,6 @@
 #include "game/tutorials/tutorial_manager.h"
 #include "play/play_test.h"
 #include "playtest/habits/habits.h"
-#include "playtest/paths.h"
 
 namespace Korvane {
 namespace {

@@ -4,6 +4,8 @@
 #include <regex>
 #include <string>
 
+#include "app/sight/paths.h"
+#include "app/sight/sight.h"
 #include "engine/core/per_game.h"
 #include "engine/localization/localization.h"
 #include "engine/platform/screenshot.h"
@@ -15,8 +17,6 @@
 #include "play/play_test.h"
 #include "playtest/driver.h"
 #include "playtest/habits/habits.h"
-#include "playtest/paths.h"
-#include "playtest/sight.h"
 
 namespace {
 

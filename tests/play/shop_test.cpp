@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "app/sight/paths.h"
 #include "engine/core/per_game.h"
 #include "engine/core/time.h"
 #include "engine/core/utc_text.h"
@@ -15,7 +16,6 @@
 #include "game/run/level_manager.h"
 #include "play/play_test.h"
 #include "playtest/driver.h"
-#include "playtest/paths.h"
 
 namespace Korvane {
 namespace {

@@ -1,3 +1,4 @@
+#include "app/sight/sight.h"
 #include "engine/core/per_game.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
@@ -11,7 +12,6 @@
 #include "game/tutorials/tutorial_manager.h"
 #include "play/play_test.h"
 #include "playtest/habits/habits.h"
-#include "playtest/sight.h"
 
 namespace Korvane {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <ranges>
 
+#include "app/sight/paths.h"
 #include "engine/ui/control.h"
 #include "engine/ui/inspection.h"
 #include "playtest/driver.h"
-#include "playtest/paths.h"
 
 namespace Playtest {
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/sight/sight.h"
 #include "engine/core/per_game.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
@@ -14,7 +15,6 @@
 #include "game/run/player_input.h"
 #include "playtest/driver.h"
 #include "playtest/habits/habits.h"
-#include "playtest/sight.h"
 
 namespace Playtest::Habits {
 

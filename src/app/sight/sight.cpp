@@ -1,8 +1,9 @@
-#include "playtest/sight.h"
+#include "app/sight/sight.h"
 
 #include <algorithm>
 #include <array>
 
+#include "app/sight/paths.h"
 #include "engine/core/per_game.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
@@ -15,7 +16,6 @@
 #include "game/combat/character.h"
 #include "game/combat/fight_manager.h"
 #include "game/run/player.h"
-#include "playtest/driver.h"
 
 namespace Playtest::Sight {
 

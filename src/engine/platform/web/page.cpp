@@ -1,0 +1,215 @@
+#include "engine/platform/web/page.h"
+
+#include <emscripten.h>
+
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace Engine::Page {
+
+namespace {
+
+struct Callbacks {
+    std::function<void(bool)> savesRead;
+    std::function<void(bool)> savesClaimed;
+    std::function<void(bool)> visibility;
+    std::function<std::string(std::string_view)> answer;
+    std::string lastAnswer;
+};
+
+Callbacks& Waiting() {
+    static Callbacks callbacks;
+    return callbacks;
+}
+
+// The page's own state lives in Module.moxaland, so that a second look at it finds what the first one left.
+EM_JS(void, Prepare, (), {
+    if (Module.moxaland) return;
+    Module.moxaland = {claims : new Set(), storeReadable : false, storing : false, storeAgain : false};
+    Module.moxaland.store = () = > {
+        const page = Module.moxaland;
+        if (!page.storeReadable || ABORT) return;
+        if (page.storing) {
+            page.storeAgain = true;
+            return;
+        }
+        page.storing = true;
+        FS.syncfs(
+            false, error = > {
+                page.storing = false;
+                if (error) _moxaland_log_warning(allocateUTF8('cannot save to the browser: ' + error));
+                if (page.storeAgain) {
+                    page.storeAgain = false;
+                    page.store();
+                }
+            });
+    };
+});
+
+EM_JS(char*, ReadParameter, (const char* key), {
+    const value = new URLSearchParams(location.search).get(UTF8ToString(key));
+    return value == = null ? 0 : allocateUTF8(value);
+});
+
+EM_JS(void, Mount, (const char* folder), {
+    const path = UTF8ToString(folder);
+    FS.mkdirTree(path);
+    FS.mount(IDBFS, {}, path);
+    FS.syncfs(
+        true, error = > {
+            Module.moxaland.storeReadable = !error;
+            if (error) _moxaland_log_warning(allocateUTF8('cannot read the saves in the browser: ' + error));
+            _moxaland_saves_read(error ? 0 : 1);
+        });
+});
+
+// The browser's lock manager drops a tab's lock when the tab goes, so none is ever stale. A page served over plain
+// HTTP to another machine has none; its tabs then ask each other over a channel, and of two that ask at once the one
+// with the lower number keeps the folder.
+EM_JS(void, Claim, (const char* folder), {
+    const path = UTF8ToString(folder);
+    const name = 'moxaland saves ' + path;
+    const answer = held = > {
+        if (held) Module.moxaland.claims.add(path);
+        _moxaland_saves_claimed(held ? 1 : 0);
+    };
+    if (navigator.locks) {
+        navigator.locks.request(
+            name, {ifAvailable : true}, lock = > {
+                answer(lock != = null);
+                return lock == = null ? undefined : new Promise(() = > {});
+            });
+        return;
+    }
+    if (typeof BroadcastChannel == = 'undefined') {
+        answer(true);
+        return;
+    }
+    const channel = new BroadcastChannel(name);
+    const number = Math.random();
+    let state = 'asking';
+    channel.onmessage = message = > {
+        const said = message.data;
+        if (state == = 'holding' && said.ask != = undefined) channel.postMessage({held : true});
+        if (state != = 'asking') return;
+        if (said.held || (said.ask != = undefined && said.ask < number)) {
+            state = 'refused';
+            channel.close();
+            answer(false);
+        }
+    };
+    channel.postMessage({ask : number});
+    setTimeout(() = >
+                    {
+                        if (state != = 'asking') return;
+                        state = 'holding';
+                        answer(true);
+                    },
+               300);
+});
+
+EM_JS(int, Holds, (const char* folder), { return Module.moxaland.claims.has(UTF8ToString(folder)) ? 1 : 0; });
+
+EM_JS(void, Store, (), { Module.moxaland.store(); });
+
+// A page that is left may come back from the browser's cache, and is shown again then.
+EM_JS(void, ListenToVisibility, (), {
+    document.addEventListener('visibilitychange', () = > _moxaland_visibility(document.hidden ? 1 : 0));
+    window.addEventListener('pagehide', () = > _moxaland_visibility(1));
+    window.addEventListener('pageshow', () = > _moxaland_visibility(document.hidden ? 1 : 0));
+});
+
+EM_JS(void, ListenToPlaytest, (), {
+    window.moxaland = window.moxaland || {};
+    window.moxaland.playtest = line = > {
+        const text = allocateUTF8(String(line));
+        const answer = UTF8ToString(_moxaland_playtest(text));
+        _free(text);
+        return answer;
+    };
+});
+
+EM_JS(void, Reveal, (), { document.body.classList.add('playing'); });
+
+EM_JS(void, Stop, (const char* message), {
+    const text = UTF8ToString(message);
+    const shown = document.getElementById('problem');
+    if (shown) shown.textContent = text;
+    document.body.classList.add('stopped');
+});
+
+}  // namespace
+
+std::optional<std::string> Parameter(std::string_view key) {
+    char* value = ReadParameter(std::string(key).c_str());
+    if (!value) return std::nullopt;
+    std::string text(value);
+    free(value);
+    return text;
+}
+
+void MountSaves(const std::filesystem::path& folder, std::function<void(bool)> done) {
+    Prepare();
+    Waiting().savesRead = std::move(done);
+    Mount(folder.c_str());
+}
+
+void ClaimSaves(const std::filesystem::path& folder, std::function<void(bool)> done) {
+    Prepare();
+    Waiting().savesClaimed = std::move(done);
+    Claim(folder.c_str());
+}
+
+bool HoldsSaves(const std::filesystem::path& folder) {
+    Prepare();
+    return Holds(folder.c_str()) != 0;
+}
+
+void StoreSaves() {
+    Prepare();
+    Store();
+}
+
+void FollowVisibility(std::function<void(bool)> changed) {
+    Waiting().visibility = std::move(changed);
+    ListenToVisibility();
+}
+
+void Answer(std::function<std::string(std::string_view)> answer) {
+    Waiting().answer = std::move(answer);
+    ListenToPlaytest();
+}
+
+void ShowGame() { Reveal(); }
+
+void ShowProblem(std::string_view message) { Stop(std::string(message).c_str()); }
+
+}  // namespace Engine::Page
+
+using Engine::Page::Waiting;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void moxaland_log_warning(char* message) {
+    Engine::Log::Warning("{}", message);
+    free(message);
+}
+
+EMSCRIPTEN_KEEPALIVE void moxaland_saves_read(int readable) {
+    if (const auto done = std::exchange(Waiting().savesRead, {})) done(readable != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void moxaland_saves_claimed(int held) {
+    if (const auto done = std::exchange(Waiting().savesClaimed, {})) done(held != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void moxaland_visibility(int hidden) {
+    if (const auto changed = Waiting().visibility) changed(hidden != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* moxaland_playtest(const char* line) {
+    Waiting().lastAnswer = Waiting().answer ? Waiting().answer(line) : std::string();
+    return Waiting().lastAnswer.c_str();
+}
+}
