@@ -22,7 +22,9 @@ install_packages "${WEB_BUILD_PACKAGES[@]}"
 prefix=$(tools/web/dependencies.sh --jobs "$jobs")
 
 step "Building the game for the web in build-web/"
-emcmake cmake -B build-web -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release -DMOXALAND_WEB_PREFIX="$prefix" \
+# Emscripten's optimiser looks for its JavaScript modules where Debian puts them, which a node of another origin misses.
+export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
+emcmake cmake -B build-web -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release -DMOXALAND_WEB_DEPS="$prefix" \
     >/dev/null
 cmake --build build-web --target moxaland --parallel "$jobs"
 
