@@ -22,18 +22,15 @@ install_packages "${WEB_BUILD_PACKAGES[@]}"
 prefix=$(tools/web/dependencies.sh --jobs "$jobs")
 
 step "Building the game for the web in build-web/"
-# Emscripten's optimiser looks for its JavaScript modules where Debian puts them, which a node of another origin misses.
-export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 emcmake cmake -B build-web -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release -DMOXALAND_WEB_DEPS="$prefix" \
     >/dev/null
-cmake --build build-web --target moxaland --parallel "$jobs"
+cmake --build build-web --target moxaland_web --parallel "$jobs"
 
 step "Assembling build-web/site/"
 site=build-web/site
 rm -rf "$site.new"
 mkdir -p "$site.new"
-cp build-web/web/* "$site.new/"
-cp tools/web/manifest.webmanifest "$site.new/"
+cp build-web/moxaland.{js,wasm,data} src/app/web/index.html tools/web/manifest.webmanifest "$site.new/"
 tools/web/icons.py "$site.new"
 rm -rf "$site"
 mv "$site.new" "$site"
