@@ -12,6 +12,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "fight/sounds.h"
 #include "framework/tools/singleton.h"
 #include "game/claw/item_manager.h"
 #include "game/claw/items_handler.h"
@@ -88,7 +89,10 @@ std::pair<double, double> Fight::Measure() {
 Korvane::GameOptions Fight::Options() const {
     std::filesystem::remove_all(_saves);
     std::filesystem::create_directories(_saves);
-    return {.saveFolder = _saves, .seed = 1, .clock = UtcTime(std::chrono::seconds(1'800'000'000))};
+    return {.saveFolder = _saves,
+            .seed = 1,
+            .clock = UtcTime(std::chrono::seconds(1'800'000'000)),
+            .sounds = SoundsOfThisBuild()};
 }
 
 }  // namespace Korvane
