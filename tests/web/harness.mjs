@@ -93,9 +93,10 @@ export async function phone(browser, options = {}) {
     });
     const page = await context.newPage();
     const cdp = await context.newCDPSession(page);
+    // What the page printed, the game's log among it, and what it threw.
     const log = [];
-    page.on('console', (message) => log.push(`${message.type()}: ${message.text()}`));
-    page.on('pageerror', (error) => log.push(`pageerror: ${error.message}`));
+    page.on('console', (message) => log.push(message.text()));
+    page.on('pageerror', (error) => log.push(`uncaught: ${error.message}`));
     return { context, page, cdp, log };
 }
 

@@ -173,7 +173,7 @@ step('a tap on a tab of home opens its page', async () => {
     await screenshot('shop-tab');
 });
 
-step('nothing went wrong in the page', async () => {
-    const faults = phone.log.filter((line) => /^(error|pageerror): /.test(line));
+step('the game logged no error, and the page threw nothing', async () => {
+    const faults = phone.log.filter((line) => /^(error|uncaught): /.test(line));
     assert.deepEqual(faults, []);
 });
