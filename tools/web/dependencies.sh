@@ -21,7 +21,7 @@ while (($#)); do
 done
 
 # Everything that the build runs on the host. tcl generates SQLite's single source file.
-install_packages emscripten dpkg-dev cmake ninja-build make pkgconf tcl xz-utils >&2
+install_packages emscripten dpkg-dev cmake ninja-build make gcc pkgconf tcl xz-utils >&2
 [[ $jobs ]] || jobs=$(job_count)
 
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/moxaland/web-deps
@@ -130,7 +130,11 @@ manifest+="recipe $(sha256sum "$script" | cut -c1-16)"$'\n'
 key=$(sha256sum <<<"$manifest" | cut -c1-16)
 prefix=$cache/$key
 
+# A folder that no run has asked for in a month belongs to versions or a recipe of the past.
+find "$cache" -mindepth 2 -maxdepth 2 -name complete -mtime +30 -printf '%h\0' | xargs -0 -r rm -rf
+
 if [[ -f $prefix/complete ]]; then
+    touch "$prefix/complete"
     echo "$prefix"
     exit 0
 fi
