@@ -64,6 +64,7 @@ private:
     std::unique_ptr<Game> _game;
     bool _hidden = false;
     bool _shown = false;
+    bool _interactive = false;
     Clock::time_point _lastFrame;
     std::string _stored = SaveFolderState();
     std::optional<Clock::time_point> _storeAt;
@@ -81,7 +82,15 @@ void WebGame::Frame() {
     const std::chrono::duration<double> elapsed = now - std::exchange(_lastFrame, now);
     _game->SetPaused(status == Engine::Window::Status::Paused);
     _game->Frame(elapsed.count(), [this] { _window->Present(); });
-    if (!std::exchange(_shown, true)) Engine::Page::ShowGame();
+    if (!std::exchange(_shown, true)) {
+        Engine::Page::ShowGame();
+        Engine::Page::Mark("firstFrame");
+    }
+    // Past the loading screen, a touch does something.
+    if (!_interactive && Engine::PerGame<Engine::Scene>().Name() != "boot") {
+        _interactive = true;
+        Engine::Page::Mark("interactive");
+    }
 
     // The sounds are made in what is left of the frame, the next ones first.
     _sounds->Bake(now + std::chrono::milliseconds(10));

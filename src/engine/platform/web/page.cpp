@@ -132,6 +132,16 @@ EM_JS(void, ListenToPlaytest, (), {
 
 EM_JS(void, Reveal, (), { document.body.classList.add('playing'); });
 
+// clang-format off
+EM_JS(void, SetMark, (const char* name), {
+    const key = UTF8ToString(name);
+    window.moxaland = window.moxaland || {};
+    if (window.moxaland[key] !== undefined) return;
+    window.moxaland[key] = performance.now();
+    performance.mark('moxaland ' + key);
+});
+// clang-format on
+
 EM_JS(void, Stop, (const char* message), {
     const text = UTF8ToString(message);
     const shown = document.getElementById('problem');
@@ -182,6 +192,8 @@ void Answer(std::function<std::string(std::string_view)> answer) {
 }
 
 void ShowGame() { Reveal(); }
+
+void Mark(std::string_view name) { SetMark(std::string(name).c_str()); }
 
 void ShowProblem(std::string_view message) { Stop(std::string(message).c_str()); }
 

@@ -40,6 +40,10 @@ void Answer(std::function<std::string(std::string_view line)> answer);
 /// Takes away the page's loading screen: the game shows itself.
 void ShowGame();
 
+/// Sets window.moxaland[`name`] to the milliseconds from the start of the page's navigation to now, once, with a
+/// performance mark of the same name: how far the game has come, for the page's tests and benchmarks to see.
+void Mark(std::string_view name);
+
 /// Shows `message` in place of the game.
 void ShowProblem(std::string_view message);
 

@@ -1,0 +1,7 @@
+#include "fight/sounds.h"
+
+namespace Korvane {
+
+std::shared_ptr<Engine::SoundMaker> SoundsOfThisBuild() { return nullptr; }
+
+}  // namespace Korvane
