@@ -3,7 +3,7 @@
 
 # The page makes the sounds from their recipes, with the synthesis of tools/synth.
 add_subdirectory(tools/synth)
-target_link_libraries(app PRIVATE synthesis)
+target_link_libraries(app PUBLIC synthesis)
 
 add_executable(moxaland_web ${PROJECT_SOURCE_DIR}/src/app/web/main.cpp)
 set_target_properties(moxaland_web PROPERTIES OUTPUT_NAME moxaland SUFFIX .js)

@@ -247,9 +247,9 @@ unpack sqlite3
 mkdir -p "$source/host"
 (cd "$source/host" && logged configuring ../configure --disable-tcl --disable-readline --disable-shared)
 logged generating make -C "$source/host" sqlite3.c
-# One thread, nothing loaded at run time; the rest as Debian builds it.
+# One thread and nothing loaded at run time, with those of Debian's settings that change what SQL does.
 sqlite_flags=(-DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_SECURE_DELETE -DSQLITE_USE_URI=1
-    -DSQLITE_LIKE_DOESNT_MATCH_BLOBS -DSQLITE_MAX_SCHEMA_RETRY=25 -DSQLITE_ENABLE_COLUMN_METADATA)
+    -DSQLITE_LIKE_DOESNT_MATCH_BLOBS -DSQLITE_MAX_SCHEMA_RETRY=25 -DSQLITE_MAX_VARIABLE_NUMBER=250000)
 logged compiling emcc "${optimisation[@]}" "${sqlite_flags[@]}" -c "$source/host/sqlite3.c" -o "$source/host/sqlite3.o"
 mkdir -p "$prefix/include" "$prefix/lib"
 logged archiving emar rcs "$prefix/lib/libsqlite3.a" "$source/host/sqlite3.o"
