@@ -139,9 +139,13 @@ step('a caught item rolls down the pipe to the hero and acts in the fight', asyn
 });
 
 let saved;
-step('a reload keeps the save, and the game starts again at home', async () => {
+step('the page sent to the background and reloaded keeps the save, and starts again at home', async () => {
     saved = (await web.playtest(phone.page, 'prefs')).prefs;
     assert.ok(Object.keys(saved).length > 0, 'the game has saved something');
+    // The player switches to another app, which pauses the game and sends its saves to the store at once, and the
+    // browser later reloads the page.
+    await web.setHidden(phone.page, true);
+    await web.sleep(2000);
     await phone.page.reload();
     await firstFrame();
     const home = await web.until('home', async () => {
