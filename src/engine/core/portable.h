@@ -21,6 +21,8 @@
 #include <coroutine>
 #else
 #include <experimental/coroutine>
+// The compiler that reads coroutines through the experimental names warns at each one that its next version will not.
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
 #endif
 
 #if __has_include(<source_location>)

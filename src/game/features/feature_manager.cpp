@@ -126,7 +126,8 @@ Routine FeatureManager::Present(std::string featureKey) {
 }
 
 void FeatureManager::Land(const std::string& featureKey) {
-    const auto landing = std::ranges::find(_unlocks, featureKey, &Unlock::Key);
+    const auto landing =
+        std::find_if(_unlocks.begin(), _unlocks.end(), [&](const Unlock& each) { return each.Key == featureKey; });
     if (landing == _unlocks.end()) return;
     const Unlock unlock = *landing;
     _unlocks.erase(landing);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/collections.h"
 #include "engine/data/fields.h"
 #include "engine/tweens/tweens.h"
 #include "framework/tools/singleton.h"
@@ -133,7 +134,7 @@ void ControlClaw::OnInput(PlayerInput::State state, Vec2) {
 }
 
 void ControlClaw::OnItemEnteredPipeline(Ref<MoxItem> item) {
-    if (item && std::ranges::find(_itemsToValidate, item->Prefab) != _itemsToValidate.end()) Complete();
+    if (item && Contains(_itemsToValidate, item->Prefab)) Complete();
 }
 
 void ControlClaw::OnMainClawChanged(Ref<Claw>) {
