@@ -31,7 +31,7 @@ bool IsRunOver() { return Contains(std::array{State::Win, State::Revive, State::
 
 bool IsSteering() {
     const auto cranes = PerGame<Scene>().Root().GetAllInChildren<Sequencers::ClawSequencer>();
-    return std::any_of(cranes.begin(), cranes.end(), [](const auto& crane) { return crane->IsSteering(); });
+    return std::any_of(cranes.begin(), cranes.end(), std::mem_fn(&Sequencers::ClawSequencer::IsSteering));
 }
 
 std::optional<Vec2> ClawPosition() {

@@ -10,6 +10,10 @@
 #include "engine/platform/letterbox.h"
 #include "engine/platform/presenter.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/page.h"
+#endif
+
 namespace Engine {
 
 namespace {
@@ -144,8 +148,12 @@ int Window::DrawCalls() const { return _presenter->DrawCalls(); }
 
 void Window::Handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT:
-    case SDL_APP_TERMINATING: _status = Status::Closed; break;
+    case SDL_QUIT: _status = Status::Closed; break;
+    // A page hears that it may close before the browser asks whether it really should, and goes on if it should not:
+    // what is left then, when it really closes, is its hiding.
+    case SDL_APP_TERMINATING:
+        if (!IsPage) _status = Status::Closed;
+        break;
     case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
     case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
     case SDL_RENDER_DEVICE_RESET: _presenter->LoseTextures(); break;
@@ -206,7 +214,11 @@ void Window::FollowDisplay() {
     if (!IsPage && wanted.verticalSync != _applied.verticalSync)
         SDL_RenderSetVSync(_renderer.get(), wanted.verticalSync);
     if (wanted.screenMaySleep != _applied.screenMaySleep) {
+#ifdef __EMSCRIPTEN__
+        Page::KeepScreenOn(!wanted.screenMaySleep);
+#else
         wanted.screenMaySleep ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+#endif
     }
     _applied = wanted;
 

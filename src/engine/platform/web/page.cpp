@@ -23,11 +23,14 @@ Callbacks& Waiting() {
     return callbacks;
 }
 
+// The JavaScript of the page's side, which the formatter would break: it is read as written.
+// clang-format off
+
 // The page's own state lives in Module.moxaland, so that a second look at it finds what the first one left.
 EM_JS(void, Prepare, (), {
     if (Module.moxaland) return;
-    Module.moxaland = {claims : new Set(), storeReadable : false, storing : false, storeAgain : false};
-    Module.moxaland.store = () = > {
+    Module.moxaland = {claims: new Set(), storeReadable: false, storing: false, storeAgain: false};
+    Module.moxaland.store = () => {
         const page = Module.moxaland;
         if (!page.storeReadable || ABORT) return;
         if (page.storing) {
@@ -35,94 +38,99 @@ EM_JS(void, Prepare, (), {
             return;
         }
         page.storing = true;
-        FS.syncfs(
-            false, error = > {
-                page.storing = false;
-                if (error) _moxaland_log_warning(allocateUTF8('cannot save to the browser: ' + error));
-                if (page.storeAgain) {
-                    page.storeAgain = false;
-                    page.store();
-                }
-            });
+        FS.syncfs(false, error => {
+            page.storing = false;
+            if (error) _moxaland_log_warning(allocateUTF8('cannot save to the browser: ' + error));
+            if (page.storeAgain) {
+                page.storeAgain = false;
+                page.store();
+            }
+        });
     };
 });
 
 EM_JS(char*, ReadParameter, (const char* key), {
     const value = new URLSearchParams(location.search).get(UTF8ToString(key));
-    return value == = null ? 0 : allocateUTF8(value);
+    return value === null ? 0 : allocateUTF8(value);
 });
 
 EM_JS(void, Mount, (const char* folder), {
     const path = UTF8ToString(folder);
     FS.mkdirTree(path);
     FS.mount(IDBFS, {}, path);
-    FS.syncfs(
-        true, error = > {
-            Module.moxaland.storeReadable = !error;
-            if (error) _moxaland_log_warning(allocateUTF8('cannot read the saves in the browser: ' + error));
-            _moxaland_saves_read(error ? 0 : 1);
-        });
+    FS.syncfs(true, error => {
+        Module.moxaland.storeReadable = !error;
+        if (error) _moxaland_log_warning(allocateUTF8('cannot read the saves in the browser: ' + error));
+        _moxaland_saves_read(error ? 0 : 1);
+    });
 });
 
-// The browser's lock manager drops a tab's lock when the tab goes, so none is ever stale. A page served over plain
-// HTTP to another machine has none; its tabs then ask each other over a channel, and of two that ask at once the one
-// with the lower number keeps the folder.
+// The browser's lock manager drops a tab's lock when the tab goes, so none is ever stale; a page that is reloaded may
+// find its former self holding it for a moment still, so a refusal is believed only after a few tries. A page served
+// over plain HTTP to another machine has no lock manager: its tabs ask each other over a channel instead, and of two
+// that ask at once the one with the lower number keeps the folder.
 EM_JS(void, Claim, (const char* folder), {
     const path = UTF8ToString(folder);
     const name = 'moxaland saves ' + path;
-    const answer = held = > {
+    const answer = held => {
         if (held) Module.moxaland.claims.add(path);
         _moxaland_saves_claimed(held ? 1 : 0);
     };
     if (navigator.locks) {
-        navigator.locks.request(
-            name, {ifAvailable : true}, lock = > {
-                answer(lock != = null);
-                return lock == = null ? undefined : new Promise(() = > {});
-            });
+        const attempt = triesLeft => navigator.locks.request(name, {ifAvailable: true}, lock => {
+            if (lock === null && triesLeft > 0) {
+                setTimeout(() => attempt(triesLeft - 1), 250);
+                return undefined;
+            }
+            answer(lock !== null);
+            return lock === null ? undefined : new Promise(() => {});
+        });
+        attempt(8);
         return;
     }
-    if (typeof BroadcastChannel == = 'undefined') {
+    if (typeof BroadcastChannel === 'undefined') {
         answer(true);
         return;
     }
     const channel = new BroadcastChannel(name);
     const number = Math.random();
     let state = 'asking';
-    channel.onmessage = message = > {
+    channel.onmessage = message => {
         const said = message.data;
-        if (state == = 'holding' && said.ask != = undefined) channel.postMessage({held : true});
-        if (state != = 'asking') return;
-        if (said.held || (said.ask != = undefined && said.ask < number)) {
+        if (state === 'holding' && said.ask !== undefined) channel.postMessage({held: true});
+        if (state !== 'asking') return;
+        if (said.held || (said.ask !== undefined && said.ask < number)) {
             state = 'refused';
             channel.close();
             answer(false);
         }
     };
-    channel.postMessage({ask : number});
-    setTimeout(() = >
-                    {
-                        if (state != = 'asking') return;
-                        state = 'holding';
-                        answer(true);
-                    },
-               300);
+    channel.postMessage({ask: number});
+    setTimeout(() => {
+        if (state !== 'asking') return;
+        state = 'holding';
+        answer(true);
+    }, 300);
 });
 
-EM_JS(int, Holds, (const char* folder), { return Module.moxaland.claims.has(UTF8ToString(folder)) ? 1 : 0; });
+EM_JS(int, Holds, (const char* folder), {
+    return Module.moxaland.claims.has(UTF8ToString(folder)) ? 1 : 0;
+});
 
-EM_JS(void, Store, (), { Module.moxaland.store(); });
+EM_JS(void, Store, (), {
+    Module.moxaland.store();
+});
 
 // A page that is left may come back from the browser's cache, and is shown again then.
 EM_JS(void, ListenToVisibility, (), {
-    document.addEventListener('visibilitychange', () = > _moxaland_visibility(document.hidden ? 1 : 0));
-    window.addEventListener('pagehide', () = > _moxaland_visibility(1));
-    window.addEventListener('pageshow', () = > _moxaland_visibility(document.hidden ? 1 : 0));
+    document.addEventListener('visibilitychange', () => _moxaland_visibility(document.hidden ? 1 : 0));
+    window.addEventListener('pagehide', () => _moxaland_visibility(1));
+    window.addEventListener('pageshow', () => _moxaland_visibility(document.hidden ? 1 : 0));
 });
 
 EM_JS(void, ListenToPlaytest, (), {
     window.moxaland = window.moxaland || {};
-    window.moxaland.playtest = line = > {
+    window.moxaland.playtest = line => {
         const text = allocateUTF8(String(line));
         const answer = UTF8ToString(_moxaland_playtest(text));
         _free(text);
@@ -130,9 +138,32 @@ EM_JS(void, ListenToPlaytest, (), {
     };
 });
 
-EM_JS(void, Reveal, (), { document.body.classList.add('playing'); });
+// The lock lasts while the page is shown: the browser lets go of it when the page is hidden, and it is taken again when
+// the page comes back. Where there is no such lock, the screen does as it will.
+EM_JS(void, SetScreenAwake, (int awake), {
+    const page = Module.moxaland;
+    page.keepAwake = awake !== 0;
+    const take = () => {
+        if (!page.keepAwake || page.wakeLock || document.hidden || !navigator.wakeLock) return;
+        page.wakeLock = 'asking';
+        navigator.wakeLock.request('screen').then(lock => {
+            page.wakeLock = lock;
+            lock.addEventListener('release', () => { page.wakeLock = null; });
+            if (!page.keepAwake) lock.release();
+        }, () => { page.wakeLock = null; });
+    };
+    if (!page.followsWake) {
+        page.followsWake = true;
+        document.addEventListener('visibilitychange', take);
+    }
+    if (page.keepAwake) take();
+    else if (page.wakeLock && page.wakeLock !== 'asking') page.wakeLock.release();
+});
 
-// clang-format off
+EM_JS(void, Reveal, (), {
+    document.body.classList.add('playing');
+});
+
 EM_JS(void, SetMark, (const char* name), {
     const key = UTF8ToString(name);
     window.moxaland = window.moxaland || {};
@@ -140,7 +171,6 @@ EM_JS(void, SetMark, (const char* name), {
     window.moxaland[key] = performance.now();
     performance.mark('moxaland ' + key);
 });
-// clang-format on
 
 EM_JS(void, Stop, (const char* message), {
     const text = UTF8ToString(message);
@@ -148,6 +178,8 @@ EM_JS(void, Stop, (const char* message), {
     if (shown) shown.textContent = text;
     document.body.classList.add('stopped');
 });
+
+// clang-format on
 
 }  // namespace
 
@@ -189,6 +221,11 @@ void FollowVisibility(std::function<void(bool)> changed) {
 void Answer(std::function<std::string(std::string_view)> answer) {
     Waiting().answer = std::move(answer);
     ListenToPlaytest();
+}
+
+void KeepScreenOn(bool on) {
+    Prepare();
+    SetScreenAwake(on ? 1 : 0);
 }
 
 void ShowGame() { Reveal(); }

@@ -37,6 +37,9 @@ void FollowVisibility(std::function<void(bool hidden)> changed);
 /// Has window.moxaland.playtest(line) answer with what `answer` gives.
 void Answer(std::function<std::string(std::string_view line)> answer);
 
+/// Keeps the screen from dimming while the page is shown, or lets it.
+void KeepScreenOn(bool on);
+
 /// Takes away the page's loading screen: the game shows itself.
 void ShowGame();
 

@@ -15,26 +15,28 @@ using PauseFunction = void (*)(ALCdevice*);
 // Browsers let a page make sound only from an input event that they count as the user's will: a touch that ends, a
 // click, a key. A context made earlier waits, suspended, and is tried again at each of them until it runs; the touch
 // that starts a press does not count, so emscripten's own attempt then fails on a phone.
+// clang-format off
 EM_JS(void, ResumeOnEveryTouch, (), {
-    const events = [ 'touchend', 'pointerup', 'mousedown', 'keydown', 'click' ];
-    const resume = () = > {
+    const events = ['touchend', 'pointerup', 'mousedown', 'keydown', 'click'];
+    const resume = () => {
         let waiting = false;
         for (const id in AL.contexts) {
             const context = AL.contexts[id].audioCtx;
-            if (context.state == = 'suspended' && !AL.paused) {
+            if (context.state === 'suspended' && !AL.paused) {
                 context.resume();
                 waiting = true;
             }
         }
-        if (!waiting) events.forEach(event = > document.removeEventListener(event, resume, true));
+        if (!waiting) events.forEach(event => document.removeEventListener(event, resume, true));
     };
-    events.forEach(event = > document.addEventListener(event, resume, true));
+    events.forEach(event => document.addEventListener(event, resume, true));
 });
 
 EM_JS(int, IsRunning, (), {
     const context = AL.currentCtx;
-    return context && context.audioCtx.state == = 'running' ? 1 : 0;
+    return context && context.audioCtx.state === 'running' ? 1 : 0;
 });
+// clang-format on
 
 }  // namespace
 
