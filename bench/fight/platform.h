@@ -16,6 +16,6 @@ std::shared_ptr<Engine::SoundMaker> SoundsOfThisBuild();
 
 /// Calls `run` once the game may use the save folder `folder`: at once on the desktop, and in a web page once its tab
 /// holds the folder, which the browser says later.
-void WhenTheSavesAreHeld(const std::filesystem::path& folder, std::function<void()> run);
+void WhenTheSavesAreHeld(const std::filesystem::path& folder, const std::function<void()>& run);
 
 }  // namespace Korvane

@@ -4,6 +4,6 @@ namespace Korvane {
 
 std::shared_ptr<Engine::SoundMaker> SoundsOfThisBuild() { return nullptr; }
 
-void WhenTheSavesAreHeld(const std::filesystem::path&, std::function<void()> run) { run(); }
+void WhenTheSavesAreHeld(const std::filesystem::path&, const std::function<void()>& run) { run(); }
 
 }  // namespace Korvane

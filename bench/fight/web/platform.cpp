@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <iostream>
-#include <utility>
 
 #include "app/web/sound_baker.h"
 #include "engine/platform/web/page.h"
@@ -18,8 +17,8 @@ std::shared_ptr<Engine::SoundMaker> SoundsOfThisBuild() {
     return baker;
 }
 
-void WhenTheSavesAreHeld(const std::filesystem::path& folder, std::function<void()> run) {
-    Engine::Page::ClaimSaves(folder, [run = std::move(run)](bool) { run(); });
+void WhenTheSavesAreHeld(const std::filesystem::path& folder, const std::function<void()>& run) {
+    Engine::Page::ClaimSaves(folder, [run](bool) { run(); });
 }
 
 }  // namespace Korvane
