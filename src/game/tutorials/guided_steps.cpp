@@ -187,7 +187,7 @@ Routine ScrollTo::Launch() {
     ScrollView& scroll = *_scrollRect;
     SceneObject& content = scroll.Content();
     scroll.StopMovement();
-    const Vec2 target = ScrollHelper::GetAnchorPositionToScrollToVertical(scroll, *_object);
+    const Vec2 target = ScrollHelper::GetContentPositionToShowVertical(scroll, *_object);
     if (_time > 0) {
         Tweens::Kill(content);
         const Tween move = Tweens::MoveAnchored(content, target, _time).SetEase(Ease::Linear);

@@ -204,11 +204,17 @@ Canvas:
           size: [0, 2000]
           children:
             Target: {anchor: top, position: [0, -1800], size: [200, 100]}
+            Near: {anchor: top, position: [0, -500], size: [200, 100]}
 Guide:
   Tutorial:
     saveKey: scroll
     executor: {Never: {}}
     actions: [ScrollTo: {scrollRect: /Canvas/List, object: /Canvas/List/Content/Target, time: 0.5}, Mark]
+InView:
+  Tutorial:
+    saveKey: in_view
+    executor: {Never: {}}
+    actions: [ScrollTo: {scrollRect: /Canvas/List, object: /Canvas/List/Content/Near, time: 0.5}, Mark]
 Reset:
   Tutorial:
     saveKey: reset
@@ -233,6 +239,18 @@ TEST_F(ScrollToTest, ScrollsLinearlyInItsTimeAndLandsExactlyOnItsTarget) {
     EXPECT_EQ(content.AnchoredPosition(), target);
     EXPECT_EQ(list.Velocity(), Vec2{});
     EXPECT_EQ(Marks(), 1);
+}
+
+// The helper gives an element's own position for one in view, which as the content's would scroll the wrong way.
+TEST_F(ScrollToTest, AnObjectInViewAlreadyLeavesTheListWhereItIs) {
+    ScrollView& list = *At("Canvas/List").Get<ScrollView>();
+    SceneObject& content = list.Content();
+    content.SetAnchoredPosition({0, 300});
+    At<Tutorial>("InView").Execute();
+    RunFor(0.6f);
+    EXPECT_EQ(Marks(), 1);
+    EXPECT_EQ(content.AnchoredPosition(), Vec2(0, 300));
+    EXPECT_EQ(list.Velocity(), Vec2{});
 }
 
 TEST_F(ScrollToTest, SetPositionPutsAnObjectOnItsParentsOriginAndTakesAFrame) {
