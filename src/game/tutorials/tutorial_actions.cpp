@@ -132,7 +132,7 @@ void TextArea::Describe(Fields& f) {
 }
 
 Routine TextArea::Launch() {
-    TutorialManager::ShowText(_text, _style, _parent, _position, _rotation, _duration);
+    TutorialManager::ShowText(Translate(_text), _style, _parent, _position, _rotation, _duration);
     co_await NextFrame();
 }
 
