@@ -1,8 +1,12 @@
+#include <set>
+
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
+#include "engine/localization/localization.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "framework/tools/singleton.h"
 #include "game/economy/currency_so.h"
 #include "game/equipment/equipment_manager.h"
@@ -142,6 +146,31 @@ TEST_F(GuidedTest, EachGuideIsFollowedByPointerAloneAndLeavesHomeFree) {
         ExpectFree("after the guide");
         Quit();
     }
+}
+
+// Gold spent before the talent page opens leaves nothing to buy: the guide gives up there, and tells of no purchase.
+TEST_F(GuidedTest, ATalentGuideWithoutTheGoldSaysNothingOfAPurchase) {
+    const Guide& guide = Guides().front();
+    BootBefore(guide);
+    Win(guide);
+    Tutorial& tutorial = TutorialOf(guide);
+    ASSERT_TRUE(tutorial.IsRunning());
+    CurrencySO& gold = *PerGame<Catalog>().Get<CurrencySO>("currencies/gold");
+    gold.Add(-gold.Amount());
+
+    const Label& text = *Singleton::Get<TutorialManager>()->TextBox().Find("Label")->Get<Label>();
+    std::set<std::string> said;
+    ASSERT_TRUE(WaitUntil([&] {
+        if (text.Owner().IsActive()) said.insert(text.Text());
+        if (!tutorial.IsRunning()) return true;
+        if (!Playtest::Habits::FollowTutorial(*game) && !Playtest::Habits::AnswerPopup(*game)) game->Wait(0.1);
+        return false;
+    }));
+    EXPECT_TRUE(said.contains(Translate("tutorial_talents_open")));
+    EXPECT_FALSE(said.contains(Translate("tutorial_talent_bought")));
+    EXPECT_EQ(The<PlayerTalentTree>().Level(), 0);
+    EXPECT_EQ(Prefs::GetInt(tutorial.SaveKey()), 1) << "it does not come back";
+    ExpectFree("after the guide gave up");
 }
 
 // A guide stopped anywhere, by its end or by the game's, must never leave the home screen blocked.
