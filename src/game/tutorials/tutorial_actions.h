@@ -184,6 +184,14 @@ public:
     void Clear() override {}
 };
 
+/// Waits until no popup is open, so that what follows does not show over one; ends at once when none is. A popup that
+/// opens later is not waited for.
+class WaitForPopups final : public IAction {
+public:
+    Routine Launch() override;
+    void Clear() override {}
+};
+
 /// Ends a frame after a touch, or after `time` seconds of game time.
 class WaitOrTouch final : public IAction, public AWaitable {
 public:
