@@ -88,8 +88,9 @@ protected:
 
 TEST_F(TutorialsTest, TheBotFollowsTheFirstRunByPointerAlone) {
     Boot();
-    EXPECT_EQ(Command("catalog")["tutorials"].Text(),
-              R"(["bonus_board","chapter_and_equipment","daily_pachinko","first_run","hero_upgrade","item_pick","talents"])");
+    EXPECT_EQ(
+        Command("catalog")["tutorials"].Text(),
+        R"(["bonus_board","chapter_and_equipment","daily_pachinko","first_run","hero_upgrade","item_pick","talents"])");
     for (int call = 0; call < 40 && !(IsDone("first_run") && IsDone("item_pick")); ++call) {
         const Json answer = Command("bot 10");
         ASSERT_NE(answer["stopped"], "stalled");
