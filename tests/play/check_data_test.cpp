@@ -1,0 +1,44 @@
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/per_game.h"
+#include "engine/data/catalog.h"
+#include "support/scene_test.h"
+
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::EndsWith;
+
+/// The game's data with a few files written over, and the one line that the check must print for them.
+struct BadData {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> files;
+    std::string error;
+};
+
+void PrintTo(const BadData& data, std::ostream* out) { *out << data.name; }
+
+class CheckDataTest : public SceneTest, public testing::WithParamInterface<BadData> {};
+
+TEST_P(CheckDataTest, RefusesTheMistakeWithItsFileAndLine) {
+    for (const auto& [name, yaml] : GetParam().files) AddFile(name, yaml);
+    PerGame<Catalog>().LoadAll();
+    EXPECT_THAT(PerGame<Catalog>().Errors().Lines(), ElementsAre(EndsWith(GetParam().error)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Data, CheckDataTest,
+    testing::Values(BadData{"ASignWithAValueThatTheMoveLacks",
+                            {{"moves/t_sign", "extends: moves/attack\nEnemyActionSequencer: {stackFormat: \"4x{1}\"}"}},
+                            "moves/t_sign.yaml:2: 'stackFormat' asks for {1}, but the move gives 1 value"},
+                    BadData{"ACardWithAValueThatTheMoveLacks",
+                            {{"moves/t_card",
+                              "extends: moves/meddle\nEnemyActionSequencer: {localizationKey: move_attack}"}},
+                            "moves/t_card.yaml:2: 'localizationKey' asks for {0}, but the move gives 0 values"}),
+    [](const testing::TestParamInfo<BadData>& info) { return info.param.name; });
+
+}  // namespace
