@@ -32,13 +32,18 @@ TEST_P(CheckDataTest, RefusesTheMistakeWithItsFileAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Data, CheckDataTest,
-    testing::Values(BadData{"ASignWithAValueThatTheMoveLacks",
-                            {{"moves/t_sign", "extends: moves/attack\nEnemyActionSequencer: {stackFormat: \"4x{1}\"}"}},
-                            "moves/t_sign.yaml:2: 'stackFormat' asks for {1}, but the move gives 1 value"},
-                    BadData{"ACardWithAValueThatTheMoveLacks",
-                            {{"moves/t_card",
-                              "extends: moves/meddle\nEnemyActionSequencer: {localizationKey: move_attack}"}},
-                            "moves/t_card.yaml:2: 'localizationKey' asks for {0}, but the move gives 0 values"}),
+    testing::Values(
+        BadData{"ASignWithAValueThatTheMoveLacks",
+                {{"moves/t_sign", "extends: moves/attack\nEnemyActionSequencer: {stackFormat: \"4x{1}\"}"}},
+                "moves/t_sign.yaml:2: 'stackFormat' asks for {1}, but the move gives 1 value"},
+        BadData{"ACardWithAValueThatTheMoveLacks",
+                {{"moves/t_card", "extends: moves/meddle\nEnemyActionSequencer: {localizationKey: move_attack}"}},
+                "moves/t_card.yaml:2: 'localizationKey' asks for {0}, but the move gives 0 values"},
+        BadData{"ABattleOfMoreEnemiesThanTheSpawnerCanPlace",
+                {{"levels/00",
+                  "LevelData: {Rooms: [{FightMode: {Battles: [[enemies/slime, enemies/slime, "
+                  "enemies/slime, enemies/slime]]}}]}"}},
+                "data/rooms/fight.yaml:2: 'spawner' has no layout for the 4 enemies of a battle of levels/00"}),
     [](const testing::TestParamInfo<BadData>& info) { return info.param.name; });
 
 }  // namespace
