@@ -43,7 +43,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"levels/00",
                   "LevelData: {Rooms: [{FightMode: {Battles: [[enemies/slime, enemies/slime, "
                   "enemies/slime, enemies/slime]]}}]}"}},
-                "data/rooms/fight.yaml:2: 'spawner' has no layout for the 4 enemies of a battle of levels/00"}),
+                "data/rooms/fight.yaml:2: 'spawner' has no layout for the 4 enemies of a battle of levels/00"},
+        BadData{"ATalentOnAStatThatTheTrackDoesNotHold",
+                {{"talents/guard",
+                  "TalentSO: {Name: talent_guard, Icon: icons/block, DescriptionFormat: "
+                  "talent_guard_text, Behaviour: {PlayerTalent: {StatType: Strength, Value: 1}}}"}},
+                "data/talents/track.yaml:5: 'talentTree' 'talents/guard' raises Strength, which the track's table "
+                "does not hold"}),
     [](const testing::TestParamInfo<BadData>& info) { return info.param.name; });
 
 }  // namespace
