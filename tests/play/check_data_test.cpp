@@ -49,7 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "TalentSO: {Name: talent_guard, Icon: icons/block, DescriptionFormat: "
                   "talent_guard_text, Behaviour: {PlayerTalent: {StatType: Strength, Value: 1}}}"}},
                 "data/talents/track.yaml:5: 'talentTree' 'talents/guard' raises Strength, which the track's table "
-                "does not hold"}),
+                "does not hold"},
+        BadData{"AMergeOfMorePiecesThanTheScreenHasBoxes",
+                {{"equipment/merge",
+                  "MergeSO: {MergeInfos: {rarities/common: {Amount: 3, Rarity: rarities/common, "
+                  "Output: rarities/uncommon}}}"}},
+                "data/screens/home/merge.yaml:12: 'inputsInfos' has 2 boxes, but a merge of rarities/common takes 3 "
+                "pieces"}),
     [](const testing::TestParamInfo<BadData>& info) { return info.param.name; });
 
 }  // namespace
