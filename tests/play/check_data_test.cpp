@@ -55,7 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "MergeSO: {MergeInfos: {rarities/common: {Amount: 3, Rarity: rarities/common, "
                   "Output: rarities/uncommon}}}"}},
                 "data/screens/home/merge.yaml:12: 'inputsInfos' has 2 boxes, but a merge of rarities/common takes 3 "
-                "pieces"}),
+                "pieces"},
+        BadData{"TwoPerksOfOneName",
+                {{"perks/banana_peel", "extends: perks/angry_fluff\nPerkSO: {GUID: banana_peel}"}},
+                "data/managers/perks.yaml:3: 'families' two perks are named 'angry_fluff'"}),
     [](const testing::TestParamInfo<BadData>& info) { return info.param.name; });
 
 }  // namespace
