@@ -58,7 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "pieces"},
         BadData{"TwoPerksOfOneName",
                 {{"perks/banana_peel", "extends: perks/angry_fluff\nPerkSO: {GUID: banana_peel}"}},
-                "data/managers/perks.yaml:3: 'families' two perks are named 'angry_fluff'"}),
+                "data/managers/perks.yaml:3: 'families' two perks are named 'angry_fluff'"},
+        BadData{"AnItemCategoryWithoutAPlaceInTheCollection",
+                {{"categories/t_odd", "CategorySO: {Name: odd}"},
+                 {"items/short_sword",
+                  "extends: templates/tank_item\n"
+                  "MoxItem: {Name: short_sword, Rarity: rarities/common, Category: categories/t_odd}\n"
+                  "children: {Action: {extends: actions/strike, DamageAction: {damage: 5}}}"}},
+                "data/screens/collection.yaml:14: 'containers' has none for the items of categories/t_odd"}),
     [](const testing::TestParamInfo<BadData>& info) { return info.param.name; });
 
 }  // namespace
