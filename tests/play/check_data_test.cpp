@@ -65,7 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "extends: templates/tank_item\n"
                   "MoxItem: {Name: short_sword, Rarity: rarities/common, Category: categories/t_odd}\n"
                   "children: {Action: {extends: actions/strike, DamageAction: {damage: 5}}}"}},
-                "data/screens/collection.yaml:14: 'containers' has none for the items of categories/t_odd"}),
+                "data/screens/collection.yaml:14: 'containers' has none for the items of categories/t_odd"},
+        BadData{"NoGoldForTheCheatConsole",
+                {{"currencies/gold",
+                  "CurrencySO: {Id: gold, Type: soft_currency, Name: Gold, LocalizationKey: "
+                  "currency_gold, Icon: currencies/gold, rarity: rarities/common}"}},
+                "data/managers/currencies.yaml:2: 'currencies' has none with the Id gold_currency, by which the "
+                "cheat console finds the gold"}),
     [](const testing::TestParamInfo<BadData>& info) { return info.param.name; });
 
 }  // namespace
