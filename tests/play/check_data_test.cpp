@@ -71,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "CurrencySO: {Id: gold, Type: soft_currency, Name: Gold, LocalizationKey: "
                   "currency_gold, Icon: currencies/gold, rarity: rarities/common}"}},
                 "data/managers/currencies.yaml:2: 'currencies' has none with the Id gold_currency, by which the "
-                "cheat console finds the gold"}),
+                "cheat console finds the gold"},
+        BadData{"AScreenOfTheServicesThatIsSomethingElse",
+                {{"services/video", "Canvas: {space: Screen}"}},
+                "services/video.yaml:1: the game opens 'services/video', which must hold a VideoCard"}),
     [](const testing::TestParamInfo<BadData>& info) { return info.param.name; });
 
 }  // namespace
