@@ -113,6 +113,28 @@ TEST_F(RealtimeTest, AHeldCountdownStaysHeldAfterAKill) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(RealtimeTest, OnlyAPauseFlagOf1OrNoneLetsASavedCountdownRun) {
+    const struct {
+        void (*save)();
+        bool runs;
+        size_t warnings;
+    } flags[] = {
+        {[] { Prefs::Delete("PAUSE_GIFT"); }, true, 0},      {[] { Prefs::SetInt("PAUSE_GIFT", 1); }, true, 0},
+        {[] { Prefs::SetInt("PAUSE_GIFT", 0); }, false, 0},  {[] { Prefs::SetInt("PAUSE_GIFT", 2); }, false, 1},
+        {[] { Prefs::SetInt("PAUSE_GIFT", -1); }, false, 1}, {[] { Prefs::SetString("PAUSE_GIFT", "1"); }, true, 1},
+    };
+    for (size_t i = 0; i < std::size(flags); ++i) {
+        StartGiftAt("2030-01-01T12:00:00Z");
+        log.TakeWarnings();  // those about the flag of the case before
+        flags[i].save();
+        Frames();
+        Launch("2030-01-01T12:59:59Z");
+        RunFor(3);
+        EXPECT_EQ(completions, flags[i].runs ? 1 : 0) << i;
+        EXPECT_EQ(log.TakeWarnings().size(), flags[i].warnings) << i;
+    }
+}
+
 TEST_F(RealtimeTest, EachPeriodResetsOnceHoweverOftenTheGameIsKilled) {
     const struct {
         const char* time;
