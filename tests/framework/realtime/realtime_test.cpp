@@ -4,6 +4,7 @@
 #include "engine/core/utc_text.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/label.h"
+#include "framework/realtime/real_time.h"
 #include "framework/realtime/realtime_event.h"
 #include "framework/realtime/reset_scheduler.h"
 #include "support/scene_test.h"
@@ -133,6 +134,32 @@ TEST_F(RealtimeTest, OnlyAPauseFlagOf1OrNoneLetsASavedCountdownRun) {
         EXPECT_EQ(completions, flags[i].runs ? 1 : 0) << i;
         EXPECT_EQ(log.TakeWarnings().size(), flags[i].warnings) << i;
     }
+}
+
+TEST_F(RealtimeTest, AConnectionThatCannotBeReadIsOneNowAndNoFirstLaunch) {
+    Launch("2030-01-01T09:00:00Z");
+    ASSERT_EQ(dailyResets, 1);
+    void (*const unreadable[])() = {
+        [] { Prefs::SetString("LAST_CONNECTION", "yesterday"); },
+        [] { Prefs::SetString("LAST_CONNECTION", ""); },
+        [] { Prefs::SetInt("LAST_CONNECTION", 1893488400); },
+    };
+    for (size_t i = 0; i < std::size(unreadable); ++i) {
+        unreadable[i]();
+        Frames();
+        Launch("2030-01-01T10:00:00Z");
+        EXPECT_FALSE(RealTime::IsFirstConnection()) << i;
+        EXPECT_EQ(dailyResets, 0) << i;
+        EXPECT_FALSE(At<Weekly>("Weekly").HasReseted()) << i;
+        EXPECT_EQ(log.TakeWarnings().size(), 1u) << i;
+        EXPECT_EQ(Prefs::GetString("LAST_CONNECTION"), "2030-01-01T10:00:00Z") << i;
+    }
+
+    Prefs::Delete("LAST_CONNECTION");
+    Frames();
+    Launch("2030-01-01T11:00:00Z");
+    EXPECT_TRUE(RealTime::IsFirstConnection());
+    EXPECT_EQ(dailyResets, 1);
 }
 
 TEST_F(RealtimeTest, EachPeriodResetsOnceHoweverOftenTheGameIsKilled) {
