@@ -304,11 +304,20 @@ TEST_F(DailyTest, TheShopTabLightsItsBadgeForEachNewDayAndForGems) {
     EXPECT_TRUE(IsShown(Badge));
 }
 
-TEST_F(DailyTest, ACooldownOfADayOrMoreIsRefused) {
-    saves.Write("remote_config.yaml", "RemoteMinigame: {Time: [24, 0, 0]}");
-    Boot();
-    EXPECT_EQ(RemoteConfigLoader::MinigameSettings().ToTimeSpan(), 4h);
-    EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(HasSubstr("shorter than a day")));
+TEST_F(DailyTest, ACooldownOfNoTimeOrOfADayOrMoreIsRefused) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"[0, 0, 0]", "longer than nothing"},
+        {"[]", "longer than nothing"},
+        {"[24, 0, 0]", "shorter than a day"},
+    };
+    for (const auto& [time, reason] : refused) {
+        SCOPED_TRACE(time);
+        saves.Write("remote_config.yaml", fmt::format("RemoteMinigame: {{Time: {}}}", time));
+        Boot();
+        EXPECT_EQ(RemoteConfigLoader::MinigameSettings().ToTimeSpan(), 4h);
+        EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(HasSubstr(reason)));
+        Kill();
+    }
 }
 
 }  // namespace
