@@ -137,8 +137,8 @@ void FeatureManager::Land(const std::string& featureKey) {
     if (unlock.Icon) Pool::Despawn(unlock.Icon->Owner());
     CallListenerUnlock(unlock.Key);
     // An announcement still to come needs its button: the blocker is for the flights alone.
-    if (std::ranges::none_of(_unlocks, [](const Unlock& each) { return bool(each.Icon); }))
-        _raycastBlocker->SetActive(false);
+    const auto flies = [](const Unlock& each) { return bool(each.Icon); };
+    if (std::none_of(_unlocks.begin(), _unlocks.end(), flies)) _raycastBlocker->SetActive(false);
 }
 
 void FeatureManager::OnDisable() {
