@@ -34,6 +34,11 @@ const fs::path SaveFolder = "/saves";
 /// What changed in the save folder is sent to the browser's store this long after the first change at most.
 constexpr std::chrono::seconds StoreDelay{1};
 
+/// How long after the start of a frame its sounds may go on being made: within the display's refresh in play, and
+/// longer while the loading screen shows, which is there to be waited at.
+constexpr std::chrono::milliseconds BakingInPlay{12};
+constexpr std::chrono::milliseconds BakingWhileLoading{15};
+
 /// The files of the save folder as they are now: a change of any of them changes it.
 std::string SaveFolderState() {
     std::string state;
@@ -93,7 +98,8 @@ void WebGame::Frame() {
     }
 
     // The sounds are made in what is left of the frame, the next ones first.
-    _sounds->Bake(now + std::chrono::milliseconds(10));
+    const bool isLoading = Engine::PerGame<Engine::Scene>().Name() == "boot";
+    _sounds->Bake(now + (isLoading ? BakingWhileLoading : BakingInPlay));
     StoreChanges();
 }
 
