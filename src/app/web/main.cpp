@@ -31,8 +31,8 @@ using Clock = std::chrono::steady_clock;
 
 const fs::path SaveFolder = "/saves";
 
-/// What changed in the save folder is sent to the browser's store this long after the first change at most.
-constexpr std::chrono::seconds StoreDelay{1};
+/// What changed in the save folder is sent to the browser's store at once, but no sooner than this after the last time.
+constexpr std::chrono::seconds StoreInterval{1};
 
 /// How long after the start of a frame its sounds may go on being made: within the display's refresh in play, and
 /// longer while the loading screen shows, which is there to be waited at.
@@ -62,6 +62,7 @@ public:
 private:
     void Start();
     void StoreChanges();
+    void Store();
 
     GameOptions _options;
     std::shared_ptr<SoundBaker> _sounds = std::make_shared<SoundBaker>();
@@ -71,8 +72,9 @@ private:
     bool _shown = false;
     bool _interactive = false;
     Clock::time_point _lastFrame;
-    std::string _stored = SaveFolderState();
-    std::optional<Clock::time_point> _storeAt;
+    /// The save folder as the browser's store last had it.
+    std::string _stored;
+    Clock::time_point _lastStored;
 };
 
 std::unique_ptr<WebGame> thePage;
@@ -117,6 +119,7 @@ void WebGame::Start() {
                 "Moxaland is already open in another tab of this browser, with the same saves. Close that tab, then "
                 "reload this page.");
         }
+        _stored = SaveFolderState();
         _options.sounds = _sounds;
         _game = std::make_unique<Game>(_options);
     } catch (const std::exception& failure) {
@@ -141,9 +144,7 @@ void WebGame::SetHidden(bool hidden) {
     }
     _lastFrame = Clock::now();
     if (hidden) {
-        _stored = SaveFolderState();
-        _storeAt.reset();
-        Engine::Page::StoreSaves();
+        Store();
     }
 }
 
@@ -158,14 +159,13 @@ std::string WebGame::Answer(std::string_view line) const {
 }
 
 void WebGame::StoreChanges() {
-    const Clock::time_point now = Clock::now();
-    if (!_storeAt) {
-        if (SaveFolderState() == _stored) return;
-        _storeAt = now + StoreDelay;
-    }
-    if (now < *_storeAt) return;
+    if (Clock::now() < _lastStored + StoreInterval || SaveFolderState() == _stored) return;
+    Store();
+}
+
+void WebGame::Store() {
     _stored = SaveFolderState();
-    _storeAt.reset();
+    _lastStored = Clock::now();
     Engine::Page::StoreSaves();
 }
 
