@@ -85,9 +85,7 @@ EM_JS(char*, ReadParameter, (const char* key), {
 EM_JS(void, Mount, (const char* folder), {
     const page = Module.moxaland;
     page.folder = UTF8ToString(folder);
-    FS.mkdirTree(page.folder);
-    FS.mount(IDBFS, {}, page.folder);
-    FS.syncfs(true, error => {
+    const read = error => {
         if (error) {
             _moxaland_log_warning(allocateUTF8('cannot read the saves in the browser: ' + error));
         } else {
@@ -96,7 +94,14 @@ EM_JS(void, Mount, (const char* folder), {
             for (const path in files) page.stored.set(path, files[path].mtime.getTime());
         }
         _moxaland_saves_read(error ? 0 : 1);
-    });
+    };
+    FS.mkdirTree(page.folder);
+    try {
+        FS.mount(IDBFS, {}, page.folder);
+        FS.syncfs(true, read);
+    } catch (error) {
+        read(error || 'there is no IndexedDB');
+    }
 });
 
 // The browser's lock manager drops a tab's lock when the tab goes, so none is ever stale; a page that is reloaded may
