@@ -123,7 +123,7 @@ void WebGame::Start() {
         _options.sounds = _sounds;
         _game = std::make_unique<Game>(_options);
     } catch (const std::exception& failure) {
-        Engine::Log::Error("{}", failure.what());
+        Engine::Log::Warning("{}", failure.what());
         Engine::Page::ShowProblem(failure.what());
         emscripten_cancel_main_loop();
         return;
