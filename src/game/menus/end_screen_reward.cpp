@@ -31,7 +31,13 @@ float OfferedMultiplier() { return RemoteConfigLoader::WinRewardMultiplier().Val
 RewardList EarningsOfRun() {
     RewardList earnings = Singleton::Get<LevelManager>()->Rewards;
     for (const Ref<CurrencySO>& currency : Singleton::Get<CurrencyManager>()->Currencies()) {
-        const double gain = currency->RecordAmount();
+        // The level's own rewards are in the gain already, and listed above it: each payment shows once.
+        double gain = currency->RecordAmount();
+        for (const std::shared_ptr<Reward>& reward : Singleton::Get<LevelManager>()->Rewards) {
+            if (const auto* paid = dynamic_cast<const CurrencyReward*>(reward.get());
+                paid && paid->Currency == currency)
+                gain -= paid->Amount();
+        }
         if (gain > 0) earnings.push_back(std::make_shared<CurrencyReward>(currency, gain));
     }
     return earnings;
