@@ -275,15 +275,21 @@ TEST_F(RunMenusTest, AVideoMultipliesWhatTheRunEarnedOnce) {
     EXPECT_EQ(GameState(), State::Home);
 }
 
-TEST_F(RunMenusTest, AMultiplierBelowOneIsNotOffered) {
-    RemoteConfigLoader::WinRewardMultiplier().Value = 0.5f;
-    Gold().Add(120);
-    Fall();
-    game->Wait(1);
-    Tap("Revive/NoThanks");
-    game->Wait(3);
-    EXPECT_GT(Find("Summary/Earnings/List/Content").ChildCount(), 0);
-    EXPECT_EQ(Find("Summary/Earnings/Multiply").Get<Group>()->alpha, 0);
+TEST_F(RunMenusTest, AMultiplierThatGrantsNothingMoreIsNotOffered) {
+    for (const float multiplier : {1.0f, 0.5f}) {
+        RemoteConfigLoader::WinRewardMultiplier().Value = multiplier;
+        Gold().Add(120);
+        Fall();
+        game->Wait(1);
+        Tap("Revive/NoThanks");
+        game->Wait(3);
+        EXPECT_GT(Find("Summary/Earnings/List/Content").ChildCount(), 0) << multiplier;
+        EXPECT_EQ(Find("Summary/Earnings/Multiply").Get<Group>()->alpha, 0) << multiplier;
+        EXPECT_FALSE(Find("Summary/Earnings/Multiply").Get<Group>()->interactable) << multiplier;
+        Tap("Summary/Home");
+        Singleton::Get<GameManager>()->StartNewGameNoLoading(0);
+        ASSERT_TRUE(WaitUntil(Playtest::Sight::IsSteering));
+    }
 }
 
 TEST_F(RunMenusTest, TheScreensOfARunReportWhatTheyShowAndWhatIsChosenInOrder) {

@@ -90,8 +90,8 @@ Routine EndScreenReward::DisplayFirst(RewardList rewards) {
     co_await RealSeconds(_delay);
     co_await DealCards(rewards);
 
-    // A multiplier below 1 would take earnings away.
-    if (rewards.empty() || OfferedMultiplier() < 1) co_return;
+    // A multiplier of 1 would grant nothing more, and one below would take earnings away.
+    if (rewards.empty() || OfferedMultiplier() <= 1) co_return;
     co_await Fade(*_doubleRewardRoot, 1, OfferFadeSeconds);
     _doubleRewardRoot->interactable = true;
     _doubleReward->Shown();
