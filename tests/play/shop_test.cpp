@@ -1,9 +1,12 @@
 #include <fmt/core.h>
 
+#include <cctype>
+
 #include "engine/core/per_game.h"
 #include "engine/core/time.h"
 #include "engine/core/utc_text.h"
 #include "engine/data/catalog.h"
+#include "engine/localization/localization.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "framework/tools/singleton.h"
@@ -322,6 +325,24 @@ TEST_F(ShopPlayTest, EveryOfferAndChestGrantsExactlyWhatItsCardsShow) {
             if (const Ref<ChestSO> chest = PerGame<Catalog>().Get<ChestSO>(name)) {
                 for (const std::shared_ptr<Reward>& reward : chest->Open()) claim(reward, name);
             }
+        }
+    }
+}
+
+TEST_F(ShopPlayTest, EveryChestNamesAllThatItCanGive) {
+    BootAt(3);
+    const auto lower = [](std::string text) {
+        for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        return text;
+    };
+    for (const std::string& name : PerGame<Catalog>().Names("chests/")) {
+        const Ref<ChestSO> chest = PerGame<Catalog>().Get<ChestSO>(name);
+        if (!chest) continue;
+        const std::string description = lower(chest->LocalizedDescription());
+        for (const ChestSO::Entry& entry : chest->Entries) {
+            const auto* drop = dynamic_cast<const RewardDrop*>(entry.Drop.get());
+            const std::string given = lower(drop ? drop->Reward->Item()->LocalizedName() : Translate("equipment"));
+            EXPECT_THAT(description, testing::HasSubstr(given)) << name;
         }
     }
 }
