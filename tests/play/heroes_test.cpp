@@ -3,6 +3,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/inspection.h"
 #include "framework/tools/singleton.h"
 #include "game/economy/currency_so.h"
 #include "game/heroes/hero_so.h"
@@ -169,6 +170,23 @@ TEST_F(HeroesTest, AHeroFromARewardShowsItsLevelAndIsSelected) {
     EXPECT_EQ(TextOf(std::string(Panel) + "/Level"), "Level 3");
 }
 
+/// The hint is drawn after every text of the card that it goes with, so over the card's dimmer, and clear of the name.
+void ExpectHintOver(std::string_view card) {
+    const std::vector<Engine::Interface::VisibleLabel> labels = Engine::Interface::VisibleLabels();
+    const auto path = [](const Engine::Interface::VisibleLabel& label) { return Playtest::PathOf(*label.object); };
+    const auto hint =
+        std::ranges::find_if(labels, [&](const auto& label) { return path(label).ends_with("/HeroUnlockHint"); });
+    ASSERT_NE(hint, labels.end());
+    for (auto label = labels.begin(); label != labels.end(); ++label) {
+        if (path(*label).find(card) != std::string::npos) {
+            EXPECT_TRUE(label < hint) << path(*label) << " covers the hint";
+        }
+        if (path(*label).ends_with("/Panel/Name")) {
+            EXPECT_TRUE(label->rect.Intersection(hint->rect).IsEmpty()) << "the hint covers the hero's name";
+        }
+    }
+}
+
 TEST_F(HeroesTest, ALockedRowSaysWhichLevelBringsIt) {
     BootAtHome([] { Prefs::SetInt("HERO_knight", 3); });
     OpenHeroes();
@@ -176,11 +194,20 @@ TEST_F(HeroesTest, ALockedRowSaysWhichLevelBringsIt) {
     EXPECT_EQ(TextOf(std::string(Panel) + "/Items/item_row_locked[0]/Unlock/Level"), "4");
     Tap(std::string(Panel) + "/Items/item_row_locked[0]");
     EXPECT_TRUE(IsShown("ItemInfo"));
-    EXPECT_EQ(TextOf("Pages/Heroes/Hint/Label"), "Unlocks at level 4");
+    EXPECT_EQ(TextOf("HeroUnlockHint"), "Unlocks at level 4");
+    ExpectHintOver("/ItemInfo/");
     Tap("ItemInfo/Close");
     game->Wait(1);
-    EXPECT_FALSE(IsShown("Pages/Heroes/Hint/Label"));
+    EXPECT_FALSE(IsShown("HeroUnlockHint"));
+
     EXPECT_EQ(TextOf(std::string(Panel) + "/Perks/perk_row_locked[0]/Unlock/Level"), "4");
+    Tap(std::string(Panel) + "/Perks/perk_row_locked[0]");
+    EXPECT_TRUE(IsShown("PerkInfo"));
+    EXPECT_EQ(TextOf("HeroUnlockHint"), "Unlocks at level 4");
+    ExpectHintOver("/PerkInfo/");
+    Tap("PerkInfo/Frame/Close");
+    game->Wait(1);
+    EXPECT_FALSE(IsShown("HeroUnlockHint"));
 }
 
 TEST_F(HeroesTest, PopInsAndPunchesEndAtTheirOwnScale) {
