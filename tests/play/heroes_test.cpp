@@ -191,23 +191,23 @@ TEST_F(HeroesTest, ALockedRowSaysWhichLevelBringsIt) {
     BootAtHome([] { Prefs::SetInt("HERO_knight", 3); });
     OpenHeroes();
     // Steps 0 to 2 are in the bag already; step 3 brings a tonic and a perk, at level 4.
-    EXPECT_EQ(TextOf(std::string(Panel) + "/Items/item_row_locked[0]/Unlock/Level"), "4");
-    Tap(std::string(Panel) + "/Items/item_row_locked[0]");
-    EXPECT_TRUE(IsShown("ItemInfo"));
-    EXPECT_EQ(TextOf("HeroUnlockHint"), "Unlocks at level 4");
-    ExpectHintOver("/ItemInfo/");
-    Tap("ItemInfo/Close");
-    game->Wait(1);
-    EXPECT_FALSE(IsShown("HeroUnlockHint"));
-
-    EXPECT_EQ(TextOf(std::string(Panel) + "/Perks/perk_row_locked[0]/Unlock/Level"), "4");
-    Tap(std::string(Panel) + "/Perks/perk_row_locked[0]");
-    EXPECT_TRUE(IsShown("PerkInfo"));
-    EXPECT_EQ(TextOf("HeroUnlockHint"), "Unlocks at level 4");
-    ExpectHintOver("/PerkInfo/");
-    Tap("PerkInfo/Frame/Close");
-    game->Wait(1);
-    EXPECT_FALSE(IsShown("HeroUnlockHint"));
+    const struct {
+        const char* row;
+        const char* card;
+        const char* close;
+    } rows[] = {{"Items/item_row_locked[0]", "ItemInfo", "ItemInfo/Close"},
+                {"Perks/perk_row_locked[0]", "PerkInfo", "PerkInfo/Frame/Close"}};
+    for (const auto& [row, card, close] : rows) {
+        const std::string path = fmt::format("{}/{}", Panel, row);
+        EXPECT_EQ(TextOf(path + "/Unlock/Level"), "4");
+        Tap(path);
+        EXPECT_TRUE(IsShown(card));
+        EXPECT_EQ(TextOf("HeroUnlockHint"), "Unlocks at level 4");
+        ExpectHintOver(fmt::format("/{}/", card));
+        Tap(close);
+        game->Wait(1);
+        EXPECT_FALSE(IsShown("HeroUnlockHint"));
+    }
 }
 
 TEST_F(HeroesTest, PopInsAndPunchesEndAtTheirOwnScale) {
