@@ -25,7 +25,8 @@ if(MOXALAND_SANITIZE)
 endif()
 
 find_program(MOLD mold)
-if(MOLD)
+# Emscripten links with its own linker.
+if(MOLD AND NOT EMSCRIPTEN)
     add_link_options(-fuse-ld=mold)
 endif()
 
