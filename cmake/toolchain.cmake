@@ -15,8 +15,10 @@ set(CMAKE_CXX_FLAGS_DEBUG "-g1 -D_GLIBCXX_ASSERTIONS")
 # Fused multiply-adds would change what the rules round up to.
 add_compile_options(-ffp-contract=off)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
-# g++ 12 misreads std::string's operator+ and small std::vector copies when it optimises.
-add_compile_options(-Wno-restrict -Wno-stringop-overread)
+# g++ 12 misreads std::string's operator+ and small std::vector copies when it optimises; clang knows no such warnings.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-restrict -Wno-stringop-overread)
+endif()
 
 option(MOXALAND_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 if(MOXALAND_SANITIZE)
@@ -41,5 +43,5 @@ endif()
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
-set(COMMON_HEADERS <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional>
-    <span> <string> <typeindex> <unordered_map> <vector> <fmt/format.h>)
+set(COMMON_HEADERS <algorithm> <array> <chrono> <cmath> <filesystem> <functional> <map> <memory> <optional> <span>
+    <string> <typeindex> <unordered_map> <vector> <fmt/format.h> <engine/core/portable.h>)

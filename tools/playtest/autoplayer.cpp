@@ -56,7 +56,9 @@ std::string Autoplayer::Situation() {
 
 bool Autoplayer::HasStalled(double secondsPassed) {
     const std::string before = std::exchange(_situation, Situation());
-    const bool isAlive = _situation != before || Sight::IsSteering() || std::ranges::any_of(Targets(), LeadsOn);
+    const std::vector<Target> targets = Targets();
+    const bool isAlive =
+        _situation != before || Sight::IsSteering() || std::any_of(targets.begin(), targets.end(), LeadsOn);
     _lifelessSeconds = isAlive ? 0 : _lifelessSeconds + secondsPassed;
     return _lifelessSeconds >= StallSeconds;
 }

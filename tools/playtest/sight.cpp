@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "engine/core/per_game.h"
 #include "engine/physics/body.h"
@@ -30,7 +31,7 @@ bool IsRunOver() { return Contains(std::array{State::Win, State::Revive, State::
 
 bool IsSteering() {
     const auto cranes = PerGame<Scene>().Root().GetAllInChildren<Sequencers::ClawSequencer>();
-    return std::ranges::any_of(cranes, &Sequencers::ClawSequencer::IsSteering);
+    return std::any_of(cranes.begin(), cranes.end(), std::mem_fn(&Sequencers::ClawSequencer::IsSteering));
 }
 
 std::optional<Vec2> ClawPosition() {

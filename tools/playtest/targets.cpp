@@ -1,7 +1,5 @@
 #include "playtest/targets.h"
 
-#include <ranges>
-
 #include "engine/ui/control.h"
 #include "engine/ui/inspection.h"
 #include "playtest/driver.h"
@@ -27,9 +25,9 @@ bool IsDebugTool(std::string_view path) { return path.find("Debug") != std::stri
 bool TapFirstOf(Driver& driver, std::initializer_list<std::string_view> endings) {
     const std::vector<Target> targets = Targets();
     for (const std::string_view ending : endings) {
-        for (const Target& target : targets | std::views::reverse) {
-            if (!target.path.ends_with('/' + std::string(ending))) continue;
-            driver.Tap(target.centre);
+        for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
+            if (!target->path.ends_with('/' + std::string(ending))) continue;
+            driver.Tap(target->centre);
             return true;
         }
     }

@@ -73,7 +73,7 @@ public:
     void Choice(std::string_view key, Enum& value, std::initializer_list<std::string_view> names) {
         const DataNode* node = Find(key);
         if (!node) return;
-        const auto found = std::ranges::find(names, node->text);
+        const auto found = std::find(names.begin(), names.end(), node->text);
         if (found == names.end())
             return _errors.Add(*node, fmt::format("'{}' is not one of {}", node->text, fmt::join(names, ", ")));
         value = static_cast<Enum>(found - names.begin());

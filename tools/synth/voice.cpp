@@ -80,7 +80,8 @@ public:
 
 private:
     float Shape(float phase) {
-        if (_layer.wave == Wave::Noise) return 2 * static_cast<float>(_noise()) / std::minstd_rand::max() - 1;
+        if (_layer.wave == Wave::Noise)
+            return 2 * static_cast<float>(_noise()) / static_cast<float>(std::minstd_rand::max()) - 1;
         if (_step > 0.45f) return 0;
         switch (_layer.wave) {
         case Wave::Triangle: return 4 * std::abs(Wrap(phase + 0.75f) - 0.5f) - 1;

@@ -78,14 +78,15 @@ void Animator::OnLoaded(Fields& f) {
     };
     for (const Transition& transition : _transitions) {
         checkState(transition.to);
-        std::ranges::for_each(transition.from, checkState);
+        std::for_each(transition.from.begin(), transition.from.end(), checkState);
     }
     for (auto& [stateName, state] : _states) {
         if (!state.next.empty()) checkState(state.next);
         for (auto& [key, track] : state.tracks) {
             const std::string name = key.substr(0, key.find('?'));
             if (name == key && !FindTarget(name)) f.Error(fmt::format("there is no object '{}' to animate", name));
-            track.target = static_cast<int>(std::ranges::find(_targets, name, &Target::name) - _targets.begin());
+            const auto named = [&](const Target& target) { return target.name == name; };
+            track.target = static_cast<int>(std::find_if(_targets.begin(), _targets.end(), named) - _targets.begin());
             if (track.target == Count(_targets)) _targets.push_back({name});
             for (int i = 0; i < ChannelCount; ++i) _targets[track.target].isDriven[i] |= !track.curves[i].empty();
         }
@@ -129,7 +130,7 @@ Ref<SceneObject> Animator::FindTarget(std::string_view name) const {
 // Objects are looked up again when one has gone, as when a puppet changes its drawing.
 void Animator::Bind() {
     const auto isGone = [](const Target& target) { return target.object.Identity() != ObjectId() && !target.object; };
-    if (_isBound && std::ranges::none_of(_targets, isGone)) return;
+    if (_isBound && std::none_of(_targets.begin(), _targets.end(), isGone)) return;
     for (Target& target : _targets) {
         if (_isBound && target.object) continue;
         const Ref<SceneObject> object = target.object = FindTarget(target.name);
@@ -165,8 +166,8 @@ void Animator::TakeTransition() {
 }
 
 void Animator::Enter(const std::string& state) {
-    _state =
-        static_cast<int>(std::ranges::find(_states, state, &std::pair<std::string, State>::first) - _states.begin());
+    const auto named = [&](const auto& entry) { return entry.first == state; };
+    _state = static_cast<int>(std::find_if(_states.begin(), _states.end(), named) - _states.begin());
     _time = 0;
     _blend = 0;
     for (Target& target : _targets) target.blendFrom = target.shown;

@@ -22,7 +22,8 @@ void Curve::Read(Fields& fields, const DataNode& node, Ease usualEase) {
 
 float Curve::Evaluate(float time) const {
     if (_keys.empty()) return 0;
-    const auto next = std::ranges::upper_bound(_keys, time, {}, &Key::time);
+    const auto next =
+        std::upper_bound(_keys.begin(), _keys.end(), time, [](float time, const Key& key) { return time < key.time; });
     if (next == _keys.begin()) return next->value;
     const Key& last = *(next - 1);
     if (next == _keys.end()) return last.value;

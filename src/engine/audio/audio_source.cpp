@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/audio/mixer.h"
+#include "engine/core/collections.h"
 #include "engine/core/per_game.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
@@ -42,7 +43,8 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::IsPlaying() const {
-    return std::ranges::any_of(_voices, [&](const Voice& voice) { return !voice.isPaused && Remaining(voice) > 0; });
+    return std::any_of(_voices.begin(), _voices.end(),
+                       [&](const Voice& voice) { return !voice.isPaused && Remaining(voice) > 0; });
 }
 
 void AudioSource::SetVolume(float volume) {
@@ -61,7 +63,7 @@ void AudioSource::Start(SoundClip sound, float volumeScale, bool loops) {
     Settle();
     Mixer& mixer = PerGame<Mixer>();
     if (Count(_voices) >= _maxOverlap) {
-        const auto oldest = std::ranges::min_element(_voices, {}, &Voice::remaining);
+        const auto oldest = std::min_element(_voices.begin(), _voices.end(), ByKey(&Voice::remaining));
         mixer.Stop(oldest->id);
         _voices.erase(oldest);
     }

@@ -138,7 +138,8 @@ void Mixer::Stop(Voice voice) {
 }
 
 Mixer::Channel* Mixer::Find(Voice voice) {
-    const auto found = std::ranges::find(_channels, voice, &Channel::voice);
+    const auto found = std::find_if(_channels.begin(), _channels.end(),
+                                    [&](const Channel& channel) { return channel.voice == voice; });
     return found == _channels.end() ? nullptr : &*found;
 }
 

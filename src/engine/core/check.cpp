@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-void Fail(std::string_view what, std::source_location where) {
+void Fail(std::string_view what, SourceLocation where) {
     const std::string file = std::filesystem::path(where.file_name()).filename();
     throw CheckFailure(fmt::format("{} ({}:{})", what, file, where.line()));
 }

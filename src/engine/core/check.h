@@ -1,10 +1,11 @@
 #pragma once
 
-#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeinfo>
+
+#include "engine/core/portable.h"
 
 namespace Engine {
 
@@ -13,10 +14,10 @@ struct CheckFailure : std::logic_error {
     using std::logic_error::logic_error;
 };
 
-[[noreturn]] void Fail(std::string_view what, std::source_location where = std::source_location::current());
+[[noreturn]] void Fail(std::string_view what, SourceLocation where = SourceLocation::current());
 
 /// Fails unless `condition` holds, in every kind of build.
-inline void Check(bool condition, std::string_view what, std::source_location where = std::source_location::current()) {
+inline void Check(bool condition, std::string_view what, SourceLocation where = SourceLocation::current()) {
     if (!condition) [[unlikely]]
         Fail(what, where);
 }

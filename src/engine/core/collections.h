@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <utility>
@@ -34,6 +35,12 @@ bool RemoveFirst(std::vector<Element>& list, const T& value) {
     const int index = IndexOf(list, value);
     if (index >= 0) list.erase(list.begin() + index);
     return index >= 0;
+}
+
+/// Orders elements by what `key` reads from each (a member, a method or a function), for std::sort and the like.
+template <class Key, class Order = std::less<>>
+auto ByKey(Key key, Order order = {}) {
+    return [key, order](const auto& a, const auto& b) { return order(std::invoke(key, a), std::invoke(key, b)); };
 }
 
 /// A small set that is walked in insertion order. Walk a copy when the loop may change it.

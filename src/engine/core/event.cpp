@@ -14,13 +14,15 @@ void EventBase::Clear() {
 }
 
 bool EventBase::HasListeners() const {
-    return _listeners && std::ranges::any_of(*_listeners, [](const Listener& each) { return each.owner.IsAlive(); });
+    return _listeners && std::any_of(_listeners->begin(), _listeners->end(),
+                                     [](const Listener& each) { return each.owner.IsAlive(); });
 }
 
 void EventBase::Bind(const Object& target, Thunk call) {
     std::vector<Listener>& listeners = Edit();
-    listeners.insert(std::ranges::find(listeners, false, &Listener::isBinding),
-                     {target.Identity(), {}, true, std::move(call)});
+    listeners.insert(
+        std::find_if(listeners.begin(), listeners.end(), [](const Listener& each) { return !each.isBinding; }),
+        {target.Identity(), {}, true, std::move(call)});
 }
 
 void EventBase::Append(const Object* owner, MethodKey method, Thunk call) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/portable.h"
+
 namespace Engine {
 
 /// The fewest digits that read back as the same number, written out in full: "3", "0.1", "0.0000001", never "1e-07",
@@ -19,8 +21,14 @@ std::string ToString(int value);
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    const char* last = text.data() + text.size();
+    std::from_chars_result read;
+    if constexpr (std::is_floating_point_v<Number>) {
+        read = FromChars(text.data(), last, value);
+    } else {
+        read = std::from_chars(text.data(), last, value);
+    }
+    if (read.ec != std::errc() || read.ptr != last) return std::nullopt;
     return value;
 }
 

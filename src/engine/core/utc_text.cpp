@@ -17,7 +17,7 @@ constexpr std::string_view Digits = "0123456789";
 /// In `pattern`, 0 stands for any digit.
 bool Matches(std::string_view text, std::string_view pattern) {
     const auto fits = [](char c, char wanted) { return wanted == '0' ? c >= '0' && c <= '9' : c == wanted; };
-    return std::ranges::equal(text, pattern, fits);
+    return std::equal(text.begin(), text.end(), pattern.begin(), pattern.end(), fits);
 }
 
 int NumberAt(std::string_view text, size_t start, size_t length = 2) {

@@ -42,7 +42,8 @@ void Blueprint::Extend(const DataNode& base, DataErrors& errors) {
 }
 
 void Blueprint::ApplyPiece(const std::string& key, const DataNode::Ptr& fields, DataErrors& errors) {
-    const auto existing = std::ranges::find(pieces, key, &Piece::key);
+    const auto existing =
+        std::find_if(pieces.begin(), pieces.end(), [&](const Piece& each) { return each.key == key; });
     if (existing != pieces.end()) {
         if (IsRemoval(*fields)) {
             pieces.erase(existing);
@@ -65,7 +66,10 @@ void Blueprint::ApplyPiece(const std::string& key, const DataNode::Ptr& fields, 
 void Blueprint::ApplyChild(std::string_view path, const DataNode::Ptr& node, DataErrors& errors) {
     const size_t slash = path.find('/');
     const std::string_view childName = path.substr(0, slash);
-    auto child = std::ranges::find(children, childName, &Blueprint::name);
+    const auto named = [](std::string_view name) {
+        return [name](const Blueprint& each) { return each.name == name; };
+    };
+    auto child = std::find_if(children.begin(), children.end(), named(childName));
     if (slash != std::string_view::npos || IsRemoval(*node)) {
         if (child == children.end()) return errors.Add(*node, fmt::format("there is no child '{}'", childName));
         if (slash != std::string_view::npos) return child->ApplyChild(path.substr(slash + 1), node, errors);
@@ -75,7 +79,7 @@ void Blueprint::ApplyChild(std::string_view path, const DataNode::Ptr& node, Dat
     if (child == children.end()) {
         auto place = children.end();
         if (const DataNode* sibling = node->Find("before")) {
-            place = std::ranges::find(children, sibling->text, &Blueprint::name);
+            place = std::find_if(children.begin(), children.end(), named(sibling->text));
             if (place == children.end()) errors.Add(*sibling, fmt::format("there is no child '{}'", sibling->text));
         }
         child = children.insert(place, {.name = std::string(childName), .namedIn = node->file});

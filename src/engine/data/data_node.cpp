@@ -95,7 +95,8 @@ private:
 }  // namespace
 
 const DataNode* DataNode::Find(std::string_view key) const {
-    const auto found = std::ranges::find(entries, key, &Entry::key);
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.key == key; });
     return found == entries.end() ? nullptr : found->value.get();
 }
 
@@ -105,7 +106,7 @@ DataNode DataNode::Scalar(std::string_view scalarText) const {
 
 void DataErrors::Add(const DataNode& where, std::string_view message) {
     std::string line = fmt::format("{}:{}: {}", where.file ? *where.file : "?", where.line, message);
-    if (std::ranges::find(_lines, line) == _lines.end()) _lines.push_back(std::move(line));
+    if (std::find(_lines.begin(), _lines.end(), line) == _lines.end()) _lines.push_back(std::move(line));
 }
 
 DataNode::Ptr ParseYaml(std::string_view text, std::string file, DataErrors& errors) {
@@ -116,7 +117,7 @@ DataNode::Ptr ReadYaml(const std::string& path, std::string file, DataErrors& er
     std::ifstream stream(path, std::ios::binary);
     std::ostringstream text;
     text << stream.rdbuf();
-    DataNode::Ptr root = ParseYaml(text.view(), std::move(file), errors);
+    DataNode::Ptr root = ParseYaml(text.str(), std::move(file), errors);
     if (!stream) errors.Add(*root, "the file cannot be read");
     return root;
 }
@@ -126,7 +127,8 @@ DataNode::Ptr Merge(const DataNode::Ptr& base, const DataNode::Ptr& changes) {
     DataNode merged{
         .kind = DataNode::Kind::Map, .entries = base->entries, .file = changes->file, .line = changes->line};
     for (const auto& [key, value] : changes->entries) {
-        const auto existing = std::ranges::find(merged.entries, key, &DataNode::Entry::key);
+        const auto existing = std::find_if(merged.entries.begin(), merged.entries.end(),
+                                           [&changed = key](const auto& entry) { return entry.key == changed; });
         if (existing == merged.entries.end()) {
             merged.entries.push_back({key, value});
         } else if (IsRemoval(*value)) {

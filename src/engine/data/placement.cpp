@@ -23,7 +23,8 @@ struct Anchor {
             {"fill_center", {{0.5, 0}, {0.5, 1}}}, {"fill_right", {{1, 0}, {1, 1}}},
         };
         if (node.kind == DataNode::Kind::Scalar) {
-            const auto* preset = std::ranges::find(Presets, node.text, [](const auto& each) { return each.first; });
+            const auto* preset = std::find_if(std::begin(Presets), std::end(Presets),
+                                              [&](const auto& each) { return each.first == node.text; });
             if (preset == std::end(Presets)) return fields.Error(node, fmt::format("unknown anchor '{}'", node.text));
             corners = preset->second;
             pivot = corners.Center();

@@ -13,7 +13,7 @@ std::string Expand(std::string_view format, Replace replace) {
     std::string result;
     const char* const end = format.data() + format.size();
     for (const char* at = format.data(); at != end;) {
-        const std::string_view rest(at, end);
+        const std::string_view rest(at, end - at);
         if (rest.starts_with("{{") || rest.starts_with("}}")) {
             ++at;
         } else if (*at == '{') {
@@ -21,7 +21,7 @@ std::string Expand(std::string_view format, Replace replace) {
             const auto [after, error] = std::from_chars(at + 1, end, number);
             if (error == std::errc() && after != end && *after == '}') {
                 const char* const next = after + 1 != end && after[1] == '%' ? after + 2 : after + 1;
-                result += replace(number, std::string_view(at, next));
+                result += replace(number, std::string_view(at, next - at));
                 at = next;
                 continue;
             }

@@ -84,7 +84,8 @@ void ContactTracker::MergeWithKnown() {
         while (known != _known.end() && known->serials < pair.serials) endKnown();
         if (known != _known.end() && known->serials == pair.serials) {
             pair.phase = Phase::Stays;
-            std::ranges::copy(known++->hasHeardEnter, pair.hasHeardEnter);
+            std::copy(std::begin(known->hasHeardEnter), std::end(known->hasHeardEnter), pair.hasHeardEnter);
+            ++known;
         }
         _pairs.push_back(pair);
     }

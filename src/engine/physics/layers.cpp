@@ -10,7 +10,7 @@ namespace Engine {
 void PhysicsLayer::Read(Fields& fields, const DataNode& node) {
     if (!fields.Expect(node, DataNode::Kind::Scalar)) return;
     const std::vector<std::string>& names = PerGame<PhysicsSettings>()._names;
-    const auto found = std::ranges::find(names, node.text);
+    const auto found = std::find(names.begin(), names.end(), node.text);
     if (found == names.end()) return fields.Error(node, fmt::format("there is no physics layer '{}'", node.text));
     index = static_cast<int>(found - names.begin());
 }
@@ -35,7 +35,7 @@ void PhysicsSettings::ReadLayers(Fields& f, const DataNode& table) {
     if (table.entries.size() > PhysicsLayer::MaxCount)
         return f.Error(table, fmt::format("there can be {} layers at most", PhysicsLayer::MaxCount));
     for (const DataNode::Entry& entry : table.entries) _names.push_back(entry.key);
-    std::ranges::fill(_meetings, LayerMask{0});
+    std::fill(std::begin(_meetings), std::end(_meetings), LayerMask{0});
 
     PhysicsLayer layer;
     for (const DataNode::Entry& entry : table.entries) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/collections.h"
 #include "engine/core/per_game.h"
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
@@ -59,7 +60,7 @@ bool PhysicsWorld::NeedsSweep() const {
             if (!fixture->IsSensor()) standing.bits |= fixture->GetFilterData().categoryBits;
         }
     }
-    return std::ranges::any_of(_bodies, [&](const Body* body) { return body->NeedsSweep(standing); });
+    return std::any_of(_bodies.begin(), _bodies.end(), [&](const Body* body) { return body->NeedsSweep(standing); });
 }
 
 std::vector<Ref<Collider>> PhysicsWorld::OverlapCircle(Vec2 center, float radius, LayerMask layers) {
@@ -68,7 +69,7 @@ std::vector<Ref<Collider>> PhysicsWorld::OverlapCircle(Vec2 center, float radius
     if (!IsFinite(center) || !std::isfinite(radius) || radius < 0) return found;
     ForEachOverlap(_simulation, ToCircle({}, radius), {ToBox2d(center), b2Rot(0)}, layers,
                    [&](Collider& collider) { found.emplace_back(collider); });
-    std::ranges::sort(found, {}, [](const Ref<Collider>& collider) { return collider->_serial; });
+    std::sort(found.begin(), found.end(), ByKey([](const Ref<Collider>& collider) { return collider->_serial; }));
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
 }

@@ -1,5 +1,7 @@
 #include "engine/physics/shape.h"
 
+#include "engine/core/collections.h"
+
 namespace Engine {
 
 namespace {
@@ -18,7 +20,7 @@ bool IsWithinReach(Vec2 point) { return point.Length() < FarthestReach; }
 
 /// Andrew's monotone chain, leaving out corners that hardly stand out from their neighbours.
 std::vector<Vec2> Hull(std::vector<Vec2> points) {
-    std::ranges::sort(points, {}, [](Vec2 p) { return std::pair(p.x, p.y); });
+    std::sort(points.begin(), points.end(), ByKey([](Vec2 p) { return std::pair(p.x, p.y); }));
     std::vector<Vec2> hull;
     for (int side = 0; side < 2; ++side) {
         const size_t start = hull.size();
@@ -28,7 +30,7 @@ std::vector<Vec2> Hull(std::vector<Vec2> points) {
             hull.push_back(point);
         }
         hull.pop_back();
-        std::ranges::reverse(points);
+        std::reverse(points.begin(), points.end());
     }
     for (size_t i = 0; hull.size() >= 3 && i < hull.size();) {
         const Vec2 before = hull[(i + hull.size() - 1) % hull.size()];
@@ -55,7 +57,7 @@ ConvexShape ConvexShape::Mapped(const Affine& map) const {
 
     ConvexShape mapped;
     for (Vec2 point : points) mapped.points.push_back(map.Point(point));
-    if (!std::ranges::all_of(mapped.points, IsWithinReach)) return Circle({}, 0);
+    if (!std::all_of(mapped.points.begin(), mapped.points.end(), IsWithinReach)) return Circle({}, 0);
 
     const Vec2 middle = mapped.Bounds().Center();
     mapped.points = Hull(std::move(mapped.points));

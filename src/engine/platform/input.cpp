@@ -67,8 +67,9 @@ bool IsPointerDown() { return PerGame<State>().isDown; }
 bool IsPointerOverInterface() { return Interface::HitAt(PointerPosition()) != nullptr; }
 
 bool WasKeyPressed(std::string_view name) {
-    return std::ranges::any_of(Events(),
-                               [&](const auto& event) { return event.kind == Kind::Key && event.text == name; });
+    const std::span<const InputEvent> events = Events();
+    return std::any_of(events.begin(), events.end(),
+                       [&](const auto& event) { return event.kind == Kind::Key && event.text == name; });
 }
 
 void SetTypist(const Object* typist) { PerGame<State>().typist = typist; }

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/check.h"
+#include "engine/core/portable.h"
 
 namespace Engine {
 
@@ -41,7 +41,7 @@ std::string Shortest(double number) {
 double WidenAsWritten(float value) {
     const std::string text = fmt::to_string(value);
     double wide = value;
-    std::from_chars(text.data(), text.data() + text.size(), wide);
+    FromChars(text.data(), text.data() + text.size(), wide);
     return wide;
 }
 
@@ -119,7 +119,8 @@ Json& Json::Add(Json element) {
 Json& Json::Set(std::string_view name, Json value) {
     Check(IsObject(), "only a JSON object takes members");
     auto& members = std::get<std::vector<Member>>(_value);
-    if (const auto member = std::ranges::find(members, name, &Member::name); member != members.end())
+    const auto named = [&](const Member& member) { return member.name == name; };
+    if (const auto member = std::find_if(members.begin(), members.end(), named); member != members.end())
         member->value = std::move(value);
     else
         members.push_back({std::string(name), std::move(value)});
@@ -172,8 +173,10 @@ const std::vector<Json::Member>& Json::Members() const {
 }
 
 const Json* Json::Find(std::string_view name) const {
-    const auto member = std::ranges::find(Members(), name, &Member::name);
-    return member == Members().end() ? nullptr : &member->value;
+    const std::vector<Member>& members = Members();
+    const auto member =
+        std::find_if(members.begin(), members.end(), [&](const Member& each) { return each.name == name; });
+    return member == members.end() ? nullptr : &member->value;
 }
 
 const Json& Json::operator[](std::string_view name) const {

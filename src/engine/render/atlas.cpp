@@ -1,8 +1,10 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
-#include <bit>
 #include <optional>
+
+#include "engine/core/collections.h"
+#include "engine/core/portable.h"
 
 namespace Engine {
 
@@ -63,7 +65,7 @@ Vec2 ToUv(const AtlasPage& page, int x, int y) {
 }  // namespace
 
 std::size_t Atlas::KeyHash::operator()(const PatchKey& key) const {
-    return std::bit_cast<std::uintptr_t>(key.maker) * 31 + key.variant * 0x9e3779b97f4a7c15;
+    return BitCast<std::uintptr_t>(key.maker) * 31 + key.variant * 0x9e3779b97f4a7c15;
 }
 
 void Atlas::BeginFrame(float scale) {
@@ -93,7 +95,8 @@ const Patch& Atlas::Add(const PatchKey& key, const Bitmap& image, const Rect& bo
     page->lastUse = _frame;
 
     const Vec2 topLeft = ToUv(*page, area.x + Padding, area.y + Padding);
-    const bool isOpaque = std::ranges::all_of(image.pixels, [](Pixel pixel) { return pixel.a == 255; });
+    const bool isOpaque =
+        std::all_of(image.pixels.begin(), image.pixels.end(), [](Pixel pixel) { return pixel.a == 255; });
     return _patches[key] = {page, {topLeft, topLeft + ToUv(*page, image.width, image.height)}, box, isOpaque};
 }
 
@@ -141,7 +144,8 @@ std::pair<AtlasPage*, PixelArea> Atlas::Reserve(int width, int height) {
 }
 
 void Atlas::DropStalestPage() {
-    const auto stalest = std::ranges::min_element(_pages, {}, [](const auto& page) { return page->lastUse; });
+    const auto stalest =
+        std::min_element(_pages.begin(), _pages.end(), ByKey([](const auto& page) { return page->lastUse; }));
     std::erase_if(_patches, [&](const auto& entry) { return entry.second.page == stalest->get(); });
     _pages.erase(stalest);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <utility>
 #include <vector>
+
+#include "engine/core/portable.h"
 
 namespace Engine {
 
@@ -50,7 +51,7 @@ struct ClearedAllocator {
     bool operator==(const ClearedAllocator&) const = default;
 };
 
-static_assert(std::bit_cast<std::uint32_t>(Pixel{}) == 0);
+static_assert(BitCast<std::uint32_t>(Pixel{}) == 0);
 
 /// An image in memory, transparent when made; its rows run from the top.
 struct Bitmap {
@@ -63,7 +64,7 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int columns, int rows, Pixel fill = {})
         : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows) {
-        if (fill != Pixel{}) std::ranges::fill(pixels, fill);
+        if (fill != Pixel{}) std::fill(pixels.begin(), pixels.end(), fill);
     }
 
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }

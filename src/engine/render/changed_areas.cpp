@@ -6,6 +6,8 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/core/portable.h"
+
 namespace Engine {
 
 namespace {
@@ -106,7 +108,7 @@ void CutTo(const DrawList& list, const std::vector<PixelArea>& areas, DrawList& 
 }
 
 void ChangedAreas::Sum(const DrawList& list) {
-    const std::uint64_t background = std::bit_cast<std::uint32_t>(list.background);
+    const std::uint64_t background = BitCast<std::uint32_t>(list.background);
     _summed.assign(_tiles.size(), Mix(0, background));
     for (const DrawList::Batch& batch : list.batches) {
         const int pageId = batch.page ? batch.page->id : -1;

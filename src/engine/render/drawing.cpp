@@ -34,7 +34,8 @@ void ReadPivot(const SvgElement& element, Drawing& drawing) {
 void ReadBorders(const SvgElement& root, Drawing& drawing) {
     const std::vector<float> slice = NumbersOf(root, "data-slice", 4);
     if (slice.empty()) return;
-    if (std::ranges::min(slice) < 0 || slice[0] + slice[2] > drawing.size.x || slice[1] + slice[3] > drawing.size.y) {
+    if (*std::min_element(slice.begin(), slice.end()) < 0 || slice[0] + slice[2] > drawing.size.x ||
+        slice[1] + slice[3] > drawing.size.y) {
         throw SvgError("the borders of data-slice do not fit the drawing");
     }
     drawing.borders = {slice[0], slice[1], slice[2], slice[3]};
@@ -99,7 +100,8 @@ void CheckParents(const std::vector<Drawing>& pieces) {
     for (const Drawing& piece : pieces) {
         const Drawing* link = &piece;
         for (std::size_t steps = 0; !link->parentId.empty(); ++steps) {
-            const auto parent = std::ranges::find(pieces, link->parentId, &Drawing::id);
+            const auto parent = std::find_if(pieces.begin(), pieces.end(),
+                                             [&](const Drawing& each) { return each.id == link->parentId; });
             if (parent == pieces.end() || steps == pieces.size()) {
                 throw SvgError(fmt::format("the piece '{}' cannot follow '{}'", link->id, link->parentId));
             }
@@ -118,7 +120,8 @@ std::vector<Drawing> ReadPieces(const Drawing& whole, const SvgOutline& svg) {
     for (const SvgElement& child : svg.children) {
         const auto id = child.Find("id");
         if (child.tag != "g" || !id) continue;
-        if (std::ranges::count(pieces, *id, &Drawing::id)) throw SvgError(fmt::format("two pieces are '{}'", *id));
+        const auto named = [&](const Drawing& each) { return each.id == *id; };
+        if (std::any_of(pieces.begin(), pieces.end(), named)) throw SvgError(fmt::format("two pieces are '{}'", *id));
         pieces.push_back({.name = fmt::format("{}#{}", whole.name, *id),
                           .size = whole.size,
                           .pivot = whole.pivot,

@@ -33,16 +33,18 @@ std::array<Vertex, 4> CrossSection(std::span<const RibbonPoint> points, std::siz
     const float inner = std::max(width - feather, 0.0f) / 2;
     const float outer = inner + feather;
     const Color solid = color.WithAlpha(color.a * std::min(width / feather, 1.0f));
-    const auto at = [&](float offset, Color shade) { return Vertex{position + side * offset, {}, shade}; };
+    const auto at = [&, centre = position](float offset, Color shade) {
+        return Vertex{centre + side * offset, {}, shade};
+    };
     return {at(-outer, solid.WithAlpha(0)), at(-inner, solid), at(inner, solid), at(outer, solid.WithAlpha(0))};
 }
 
 /// A strip through the points, whose sides fade over one pixel so that they are not jagged.
 void PaintRibbon(Painter& painter, std::vector<RibbonPoint> points) {
-    const auto repeats = std::ranges::unique(points, [](const RibbonPoint& a, const RibbonPoint& b) {
+    const auto repeats = std::unique(points.begin(), points.end(), [](const RibbonPoint& a, const RibbonPoint& b) {
         return Distance(a.position, b.position) < ShortestSegment;
     });
-    points.erase(repeats.begin(), repeats.end());
+    points.erase(repeats, points.end());
     if (points.size() < 2) return;
 
     painter.SetTransform({});

@@ -7,12 +7,15 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/portable.h"
+
 namespace Engine {
 
 namespace {
 
 bool IsOpaque(std::span<const Vertex> polygon, Color tint) {
-    return std::ranges::all_of(polygon, [&](const Vertex& vertex) { return (vertex.color * tint).a >= 1; });
+    return std::all_of(polygon.begin(), polygon.end(),
+                       [&](const Vertex& vertex) { return (vertex.color * tint).a >= 1; });
 }
 
 /// Whether a convex polygon in canvas units covers the whole canvas, but for slivers too thin to show.
@@ -67,7 +70,8 @@ std::array<Vertex, 4> Quad(const Rect& rect, const Rect& uv, Color color) {
 
 /// Cuts a convex polygon down to where its `field` lies within `bounds`.
 void ClipPolygon(std::vector<Vertex>& polygon, Vec2 Vertex::*field, const Rect& bounds, std::vector<Vertex>& scratch) {
-    if (std::ranges::all_of(polygon, [&](const Vertex& vertex) { return bounds.Contains(vertex.*field); })) return;
+    const auto inside = [&](const Vertex& vertex) { return bounds.Contains(vertex.*field); };
+    if (std::all_of(polygon.begin(), polygon.end(), inside)) return;
 
     for (int side = 0; side < 4; ++side) {
         const int axis = side % 2;
@@ -222,7 +226,7 @@ bool Painter::RasteriseGathered() {
     std::vector<SpriteImage> wanted;
     for (const SpriteImage& image : std::exchange(_gathered, {})) {
         const auto same = [&](const SpriteImage& other) { return other.Key() == image.Key(); };
-        if (std::ranges::none_of(wanted, same)) wanted.push_back(image);
+        if (std::none_of(wanted.begin(), wanted.end(), same)) wanted.push_back(image);
     }
 
     std::vector<SpriteImage::Made> made(wanted.size());
@@ -233,7 +237,7 @@ bool Painter::RasteriseGathered() {
     {
         const std::size_t threads =
             std::min<std::size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, MostThreads), wanted.size());
-        std::vector<std::jthread> helpers;
+        std::vector<JoiningThread> helpers;
         for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(work);
         work();
     }

@@ -99,7 +99,8 @@ void Particles::Restart() {
 }
 
 bool Particles::IsPlaying() const {
-    return std::ranges::any_of(Family(), [](const Particles* each) {
+    const std::vector<Ref<Particles>> family = Family();
+    return std::any_of(family.begin(), family.end(), [](const Particles* each) {
         return each->_isAboutToBegin || each->_isEmitting || !each->_particles.empty();
     });
 }

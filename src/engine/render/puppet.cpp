@@ -59,8 +59,8 @@ void Puppet::Assemble() {
 }
 
 SpriteRenderer& Puppet::Piece(const std::string& id) {
-    const auto known =
-        std::ranges::find(_pieces, id, [](const SpriteRenderer* piece) { return piece->Owner().Name(); });
+    const auto known = std::find_if(_pieces.begin(), _pieces.end(),
+                                    [&](const SpriteRenderer* piece) { return piece->Owner().Name() == id; });
     if (known != _pieces.end()) return **known;
 
     const Ref<SceneObject> declared = Owner().Find(id);

@@ -1,8 +1,8 @@
 #include "engine/render/rasteriser.h"
 
 #include <array>
-#include <bit>
 
+#include "engine/core/portable.h"
 #include "engine/render/painter.h"
 
 namespace Engine {
@@ -46,11 +46,11 @@ Pixel Mix(Pixel a, Pixel b, std::uint32_t weight) {
     constexpr std::uint32_t Alternate = 0x00ff00ff;
     constexpr std::uint32_t Half = 0x00800080;
     const auto blend = [&](int shift) {
-        const std::uint32_t from = std::bit_cast<std::uint32_t>(a) >> shift & Alternate;
-        const std::uint32_t to = std::bit_cast<std::uint32_t>(b) >> shift & Alternate;
+        const std::uint32_t from = BitCast<std::uint32_t>(a) >> shift & Alternate;
+        const std::uint32_t to = BitCast<std::uint32_t>(b) >> shift & Alternate;
         return ((from * (256 - weight) + to * weight + Half) >> 8 & Alternate) << shift;
     };
-    return std::bit_cast<Pixel>(blend(0) | blend(8));
+    return BitCast<Pixel>(blend(0) | blend(8));
 }
 
 Pixel Sample(const Bitmap& texture, Vec2 uv) {
@@ -115,7 +115,7 @@ void DrawTriangle(std::array<Corner, 3> corners, const Bitmap& texture, Bitmap& 
 
 void Rasterise(const DrawList& list, Bitmap& target, const PixelArea& canvas) {
     const Vec2 offset{static_cast<float>(canvas.x), static_cast<float>(canvas.y)};
-    std::ranges::fill(target.pixels, list.background);
+    std::fill(target.pixels.begin(), target.pixels.end(), list.background);
     for (const DrawList::Batch& batch : list.batches) {
         for (int i = batch.firstCorner; i < batch.firstCorner + batch.cornerCount; i += 3) {
             std::array corners{list.corners[i], list.corners[i + 1], list.corners[i + 2]};

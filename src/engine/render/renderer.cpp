@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/core/check.h"
+#include "engine/core/collections.h"
 #include "engine/core/per_game.h"
 #include "engine/data/fields.h"
 #include "engine/render/camera.h"
@@ -35,8 +36,8 @@ void Collect(const SceneObject& object, const Renderer* group, std::vector<const
 void DrawInOrder(const SceneObject& top, const Renderer* group, Painter& painter) {
     std::vector<const Renderer*> renderers;
     Collect(top, group, renderers);
-    std::ranges::stable_sort(renderers, {},
-                             [](const Renderer* each) { return std::pair(each->IsOverlay(), each->order); });
+    std::stable_sort(renderers.begin(), renderers.end(),
+                     ByKey([](const Renderer* each) { return std::pair(each->IsOverlay(), each->order); }));
 
     for (const Renderer* renderer : renderers) {
         const Painter::Scope scope(painter);

@@ -1,7 +1,6 @@
 #include "engine/render/sprite_image.h"
 
-#include <bit>
-
+#include "engine/core/portable.h"
 #include "engine/render/drawing.h"
 
 namespace Engine {
@@ -37,7 +36,7 @@ Bitmap Crop(const Bitmap& image, const PixelArea& area) {
 }  // namespace
 
 PatchKey SpriteImage::Key() const {
-    const std::uint64_t scaleBits = std::bit_cast<std::uint32_t>(scale);
+    const std::uint64_t scaleBits = BitCast<std::uint32_t>(scale);
     return {&sprite.Source(), scaleBits * 4 + (hasRim ? 2 : 0) + (isSilhouette ? 1 : 0)};
 }
 

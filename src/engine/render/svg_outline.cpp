@@ -2,8 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
+
+#include "engine/core/portable.h"
 
 namespace Engine {
 
@@ -46,7 +47,7 @@ public:
             if (tag != Tag::Empty) depth += tag == Tag::Opening ? 1 : -1;
         }
         if (inner.tag != element.tag) throw SvgError(fmt::format("<{}> is closed by </{}>", element.tag, inner.tag));
-        element.text = {element.text.data(), _text.data() + _at};
+        element.text = std::string_view(element.text.data(), _text.data() + _at - element.text.data());
     }
 
 private:
@@ -118,7 +119,7 @@ std::vector<float> ReadSvgNumbers(std::string_view text) {
     std::vector<float> numbers;
     for (std::size_t at = text.find_first_not_of(Separators); at != std::string_view::npos;) {
         float number = 0;
-        const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), number);
+        const auto [end, error] = FromChars(text.data() + at, text.data() + text.size(), number);
         if (error != std::errc{} || !std::isfinite(number)) {
             throw SvgError(fmt::format("'{}' is not a list of numbers", text));
         }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <functional>
 #include <utility>
 
 #include "engine/core/object.h"
+#include "engine/core/portable.h"
 
 namespace Engine {
 
@@ -17,15 +17,15 @@ struct RoutineRun;
 class [[nodiscard]] Routine {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = CoroutineHandle<promise_type>;
 
     struct promise_type {
-        struct ResumeParent : std::suspend_always {
+        struct ResumeParent : SuspendAlways {
             void await_suspend(Handle finished) const noexcept;
         };
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() const noexcept { return {}; }
+        SuspendAlways initial_suspend() const noexcept { return {}; }
         ResumeParent final_suspend() const noexcept { return {}; }
         void return_void() const {}
         void unhandled_exception() const;

@@ -1,6 +1,7 @@
 #include "engine/scene/component.h"
 
 #include "engine/core/check.h"
+#include "engine/core/collections.h"
 #include "engine/core/per_game.h"
 #include "engine/routines/scheduler.h"
 #include "engine/scene/scene.h"
@@ -24,8 +25,10 @@ void Component::StopAllRoutines() {
 }
 
 void Component::SortByOrder(std::vector<Ref<Component>>& components) {
-    const auto order = [](const Ref<Component>& component) { return component->_runningRank.first; };
-    if (!std::ranges::is_sorted(components, {}, order)) std::ranges::stable_sort(components, {}, order);
+    const auto inOrder = ByKey([](const Ref<Component>& component) { return component->_runningRank.first; });
+    if (!std::is_sorted(components.begin(), components.end(), inOrder)) {
+        std::stable_sort(components.begin(), components.end(), inOrder);
+    }
 }
 
 void Component::Wake() {

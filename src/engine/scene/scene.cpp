@@ -46,7 +46,7 @@ void Scene::RunStarts() {
     while (!_pendingStarts.empty()) {
         std::vector<Ref<Component>> batch = std::exchange(_pendingStarts, {});
         std::erase(batch, nullptr);
-        std::ranges::sort(batch, RunsBefore);
+        std::sort(batch.begin(), batch.end(), RunsBefore);
         for (const Ref<Component>& component : batch) {
             if (!component->_isLive || std::exchange(component->_hasStarted, true)) continue;
             Enlist(*component);
@@ -112,9 +112,9 @@ void Scene::Run(Component::FramePhase phase, void (Component::*update)()) {
     std::erase_if(sorted, hasLeft);
     std::erase_if(joined, hasLeft);
     if (!joined.empty()) {
-        std::ranges::sort(joined, RunsBefore);
+        std::sort(joined.begin(), joined.end(), RunsBefore);
         const auto middle = sorted.insert(sorted.end(), joined.begin(), joined.end());
-        std::ranges::inplace_merge(sorted, middle, RunsBefore);
+        std::inplace_merge(sorted.begin(), middle, sorted.end(), RunsBefore);
         joined.clear();
     }
     for (Component* component : sorted) {
@@ -156,7 +156,10 @@ void Scene::End(const std::vector<SceneObject*>& objects) {
     for (SceneObject* top : objects) top->RefreshActivity();
 
     std::vector<SceneObject*> all;
-    for (const SceneObject* top : objects) std::ranges::copy(top->Subtree(Search::All), std::back_inserter(all));
+    for (const SceneObject* top : objects) {
+        const std::vector<SceneObject*> subtree = top->Subtree(Search::All);
+        all.insert(all.end(), subtree.begin(), subtree.end());
+    }
     for (const Ref<Component>& component : WokenComponents(all)) Guarded(*component, [&] { component->OnDestroy(); });
 
     for (SceneObject* top : tops) {
@@ -179,7 +182,8 @@ bool Scene::RunsBefore(const Ref<Component>& a, const Ref<Component>& b) { retur
 
 Component* Detail::Counterpart(const Component& original, SceneObject& copy) {
     const auto& components = original.Owner().Components();
-    const auto place = std::ranges::find(components, &original, &std::unique_ptr<Component>::get);
+    const auto place = std::find_if(components.begin(), components.end(),
+                                    [&](const std::unique_ptr<Component>& each) { return each.get() == &original; });
     return copy.Components().at(place - components.begin()).get();
 }
 

@@ -102,7 +102,8 @@ Ref<SceneObject> SceneObject::Find(std::string_view path) {
         if (step == "..") {
             object = object->_parent;
         } else if (step != "." && !step.empty()) {
-            const auto child = std::ranges::find(object->_children, step, &SceneObject::_name);
+            const auto child = std::find_if(object->_children.begin(), object->_children.end(),
+                                            [&](const auto& each) { return each->_name == step; });
             object = child == object->_children.end() ? nullptr : child->get();
         }
         if (!object) break;
@@ -188,7 +189,8 @@ void SceneObject::SetSizeDelta(Vec2 sizeDelta) {
 }
 
 Component& SceneObject::Add(std::unique_ptr<Component> component) {
-    const int order = PerGame<Types>().OrderOf(typeid(*component));
+    const Component& adding = *component;
+    const int order = PerGame<Types>().OrderOf(typeid(adding));
     Component& added = Attach(std::move(component), order);
     added.Wake();
     added.RefreshEnabled();

@@ -20,8 +20,8 @@ bool Take(std::string_view& text, std::string_view prefix) {
 
 std::optional<float> ParsePercentage(std::string_view text) {
     unsigned short percent = 0;
-    const auto [after, error] = std::from_chars(text.begin(), text.end(), percent);
-    if (error != std::errc() || std::string_view(after, text.end()) != "%" || percent == 0) return std::nullopt;
+    const auto [after, error] = std::from_chars(text.data(), text.data() + text.size(), percent);
+    if (error != std::errc() || text.substr(after - text.data()) != "%" || percent == 0) return std::nullopt;
     return percent / 100.0f;
 }
 

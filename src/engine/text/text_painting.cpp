@@ -1,7 +1,6 @@
 #include "engine/text/text_painting.h"
 
-#include <bit>
-
+#include "engine/core/portable.h"
 #include "engine/render/painter.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text_layout.h"
@@ -47,7 +46,7 @@ void PaintGlyph(Painter& painter, Font& font, const TextLayout::Placed& placed, 
     const GlyphVariant variant{
         placed.symbol->character, static_cast<uint16_t>(std::clamp(RoundToInt(pixels), 4, MostPixelsPerEm)),
         static_cast<uint8_t>(RoundToInt(ink.outline * 100)), static_cast<uint8_t>(RoundToInt(ink.shadow * 100))};
-    const PatchKey key{&font, std::bit_cast<uint64_t>(variant)};
+    const PatchKey key{&font, BitCast<uint64_t>(variant)};
     const Patch* known = painter.Images().Find(key);
     const Patch& patch = known ? *known : AddGlyph(painter.Images(), key, font, variant);
     const Vec2 pen = origin + placed.pen;

@@ -118,7 +118,8 @@ void Tweener::Step(bool fixed) {
         const float delta = tween.clock == TweenClock::Real ? Time::RealDelta() : Time::Delta();
         if (delta == 0) continue;
         tween.elapsed += delta;
-        const std::type_info& culprit = typeid(*tween.target.Get());
+        const Object* const target = tween.target.Get();
+        const std::type_info& culprit = typeid(*target);
         try {
             tween.Seek(tween.elapsed);
         } catch (const std::exception&) {

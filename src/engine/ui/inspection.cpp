@@ -1,5 +1,6 @@
 #include "engine/ui/inspection.h"
 
+#include "engine/core/collections.h"
 #include "engine/core/per_game.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -26,15 +27,16 @@ void FindCanvases(const SceneObject& object, std::vector<const Canvas*>& canvase
 std::vector<Appearance> SurveyScene() {
     std::vector<const Canvas*> canvases;
     FindCanvases(PerGame<Scene>().Root(), canvases);
-    std::ranges::stable_sort(canvases, {},
-                             [](const Canvas* canvas) { return std::pair(canvas->IsOverlay(), canvas->order); });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     ByKey([](const Canvas* canvas) { return std::pair(canvas->IsOverlay(), canvas->order); }));
     std::vector<Appearance> appearances;
     for (const Canvas* canvas : canvases) canvas->Survey(appearances);
     return appearances;
 }
 
 bool TakesPresses(const SceneObject& object) {
-    return std::ranges::any_of(object.Components(), [](const auto& component) {
+    const auto& components = object.Components();
+    return std::any_of(components.begin(), components.end(), [](const auto& component) {
         const auto* handler = dynamic_cast<const PressHandler*>(component.get());
         return handler && component->IsLive() && handler->TakesPresses();
     });

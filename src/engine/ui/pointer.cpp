@@ -82,7 +82,7 @@ private:
         for (SceneObject* object = _touched; object; object = object->Parent()) {
             const Handlers<DragHandler> handlers = LiveHandlers<DragHandler>(*object);
             const auto takesIt = [&](const Ref<DragHandler>& handler) { return handler->TakesDrag(travel); };
-            if (handlers.empty() || !std::ranges::all_of(handlers, takesIt)) continue;
+            if (handlers.empty() || !std::all_of(handlers.begin(), handlers.end(), takesIt)) continue;
             if (_pressed != object) Release(true);
             _dragHandlers = handlers;
             return Send(_dragHandlers, &DragHandler::OnBeginDrag, _event);

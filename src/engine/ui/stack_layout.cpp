@@ -28,7 +28,7 @@ float StackLayout::PreferredHeight(float width) const {
 
 void StackLayout::Arrange() {
     std::vector<SceneObject*> items = Items();
-    if (_reverse) std::ranges::reverse(items);
+    if (_reverse) std::reverse(items.begin(), items.end());
     const Vec2 room = InnerSize();
     std::vector<Vec2> sizes = WantedSizes(items, room.x);
     ShareRoom(items, sizes, 1, room.y);

@@ -131,7 +131,7 @@ public:
     /// `goesBefore` is given null slots too.
     template <class Comparer>
     void Sort(Comparer goesBefore) {
-        std::ranges::stable_sort(_slots, goesBefore);
+        std::stable_sort(_slots.begin(), _slots.end(), goesBefore);
         Reindex();
     }
 

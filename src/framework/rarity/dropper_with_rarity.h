@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/core/collections.h"
 #include "engine/data/fields.h"
 #include "framework/rarity/rarity_rates.h"
 #include "framework/rarity/rarity_so.h"
@@ -22,8 +24,8 @@ public:
         return this->DrawFrom(std::move(pool), amount, [this](std::vector<T>& left) {
             const std::vector<Ref<RaritySO>> ranking = OrderedRarities(_rarityRates);
             Random::Shuffle(left);
-            return std::ranges::min_element(left, {},
-                                            [&](const T& value) { return IndexOf(ranking, GetDropableRarity(value)); });
+            return std::min_element(left.begin(), left.end(),
+                                    ByKey([&](const T& value) { return IndexOf(ranking, GetDropableRarity(value)); }));
         });
     }
 

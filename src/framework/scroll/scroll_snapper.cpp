@@ -1,5 +1,6 @@
 #include "framework/scroll/scroll_snapper.h"
 
+#include "engine/core/collections.h"
 #include "engine/data/fields.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/scroll_view.h"
@@ -34,8 +35,8 @@ void ScrollSnapper::GetCurrentIndex() {
     const auto distance = [&](const Ref<SceneObject>& child) {
         return std::abs(child->Position().x - Owner().Position().x);
     };
-    const int nearest =
-        static_cast<int>(std::ranges::min_element(_activeChildren, {}, distance) - _activeChildren.begin());
+    const int nearest = static_cast<int>(
+        std::min_element(_activeChildren.begin(), _activeChildren.end(), ByKey(distance)) - _activeChildren.begin());
     if (nearest == _currentIndex) return;
     onIndexChanged.Raise(_currentIndex, nearest);
     _currentIndex = nearest;

@@ -1,5 +1,6 @@
 #include "framework/scroll/virtualized_scroll_snapper.h"
 
+#include "engine/core/collections.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/tweens/tweens.h"
@@ -42,7 +43,7 @@ void VirtualizedScrollSnapper::GetViewToSnapOn() {
 
     const std::vector<Ref<SceneObject>>& rows = _virtualizedScroll->VisibleItems();
     const auto distance = [&](const Ref<SceneObject>& row) { return Distance(row->Position(), Owner().Position()); };
-    _viewToSnapOn = rows.empty() ? nullptr : *std::ranges::min_element(rows, {}, distance);
+    _viewToSnapOn = rows.empty() ? nullptr : *std::min_element(rows.begin(), rows.end(), ByKey(distance));
     const int index = _viewToSnapOn ? _virtualizedScroll->GetIndexOf(*_viewToSnapOn) : 0;
     if (std::exchange(_currentIndex, index) != index) onIndexChanged.Raise(index);
 }

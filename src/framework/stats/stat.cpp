@@ -39,7 +39,7 @@ float Stat::ApplyTo(float value) const {
 void Stat::AddModifier(std::shared_ptr<StatModifier> modifier) {
     _isDirty = true;
     _statModifiers.push_back(std::move(modifier));
-    std::ranges::stable_sort(_statModifiers, {}, &StatModifier::Order);
+    std::stable_sort(_statModifiers.begin(), _statModifiers.end(), ByKey(&StatModifier::Order));
 }
 
 bool Stat::RemoveModifier(const std::shared_ptr<StatModifier>& modifier) {

@@ -30,8 +30,8 @@ bool PopupManager::IsCurrentPopup(const Popup* popup) {
 }
 
 void PopupManager::Register(PopupItem item) {
-    const auto place =
-        std::ranges::find_if(_popups, [&](const PopupItem& queued) { return queued.Priority <= item.Priority; });
+    const auto place = std::find_if(_popups.begin(), _popups.end(),
+                                    [&](const PopupItem& queued) { return queued.Priority <= item.Priority; });
     _popups.insert(place, std::move(item));
     if (_popups.size() == 1) LaunchPopup();
 }

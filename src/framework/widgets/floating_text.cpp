@@ -33,7 +33,7 @@ void FloatingText::OnEnable() {
     Vec2 at = spot;
     for (size_t step = 0; step < shown.size(); ++step) {
         const auto crowding =
-            std::ranges::find_if(shown, [&](const FloatingText* other) { return Crowds(*other, at); });
+            std::find_if(shown.begin(), shown.end(), [&](const FloatingText* other) { return Crowds(*other, at); });
         if (crowding == shown.end()) break;
         at.y = (*crowding)->Owner().Position().y + _clearance.y;
     }

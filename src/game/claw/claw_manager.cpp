@@ -1,5 +1,9 @@
 #include "game/claw/claw_manager.h"
 
+#include <algorithm>
+#include <functional>
+
+#include "engine/core/collections.h"
 #include "framework/tools/singleton.h"
 #include "game/claw/claw.h"
 #include "game/claw/claw_spawner.h"
@@ -16,7 +20,7 @@ void ClawManager::AddClaw(Ref<Claw> claw) {
 
 void ClawManager::RemoveClaw(Ref<Claw> claw) {
     std::erase(_clawMachines, claw);
-    const bool hasMainLeft = std::ranges::count(_clawMachines, _currentClaw) == 0;
+    const bool hasMainLeft = !Contains(_clawMachines, _currentClaw);
     if (hasMainLeft && HasClawLeft()) OnMainClawChanged(FirstClawLeft());
     onClawsCountChanged.Raise();
 }
@@ -26,7 +30,7 @@ void ClawManager::DespawnAllClaws() {
 }
 
 void ClawManager::DespawnClaw() {
-    const auto last = std::ranges::find(_clawMachines.rbegin(), _clawMachines.rend(), false, &Claw::IsDespawned);
+    const auto last = std::find_if_not(_clawMachines.rbegin(), _clawMachines.rend(), std::mem_fn(&Claw::IsDespawned));
     if (MachineSpawner && last != _clawMachines.rend()) MachineSpawner->Despawn(*last);
 }
 
@@ -38,7 +42,7 @@ void ClawManager::OnMainClawChanged(Ref<Claw> claw) {
 }
 
 Ref<Claw> ClawManager::FirstClawLeft() const {
-    const auto first = std::ranges::find(_clawMachines, false, &Claw::IsDespawned);
+    const auto first = std::find_if_not(_clawMachines.begin(), _clawMachines.end(), std::mem_fn(&Claw::IsDespawned));
     return first == _clawMachines.end() ? Ref<Claw>() : *first;
 }
 

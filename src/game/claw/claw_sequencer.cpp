@@ -25,7 +25,7 @@ void ClawSequencer::Stop() {
 }
 
 bool ClawSequencer::IsSteering() const {
-    return std::ranges::any_of(_sequences, [](const auto& step) {
+    return std::any_of(_sequences.begin(), _sequences.end(), [](const auto& step) {
         const auto* control = dynamic_cast<const HorizontalControll*>(step.get());
         return control && control->IsSteering();
     });

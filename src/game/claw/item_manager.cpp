@@ -52,7 +52,8 @@ void ItemManager::OnLoaded(Fields& f) {
 }
 
 Ref<MoxItem> ItemManager::FindItemByName(std::string_view name) const {
-    const auto found = std::ranges::find(Items, name, &MoxItem::Name);
+    const auto found =
+        std::find_if(Items.begin(), Items.end(), [&](const Ref<MoxItem>& item) { return item->Name == name; });
     return found == Items.end() ? Ref<MoxItem>() : *found;
 }
 
@@ -181,7 +182,8 @@ void ItemManager::Encapsulate(MoxItem& item, Color color, const IPipeUser::AddCa
 }
 
 bool ItemManager::IsDuplicated(MoxItem& item) const {
-    return std::ranges::any_of(_duplicators, [&](const auto& entry) { return entry.first && entry.second(item); });
+    return std::any_of(_duplicators.begin(), _duplicators.end(),
+                       [&](const auto& entry) { return entry.first && entry.second(item); });
 }
 
 void ItemManager::UnblockPipeline() {

@@ -1,5 +1,6 @@
 #include "game/claw/pipe.h"
 
+#include "engine/core/collections.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/physics/collider.h"
@@ -58,7 +59,7 @@ void Pipe::OnUpdate() {
 
 void Pipe::OnTriggerEnter(Collider& other) {
     const Ref<IPipeUser> user = other.GetOnBody<IPipeUser>();
-    if (!user || std::ranges::count(_entryQueue, user) > 0) return;
+    if (!user || Contains(_entryQueue, user)) return;
     user->OnEnter(*this, std::bind_front(&Pipe::Add, this));
 }
 

@@ -43,7 +43,8 @@ void Character::OnLoaded(Fields& f) {
     const auto& components = Owner().Components();
     const auto isBefore = [&](const Component* first, const Component* second) {
         const auto placeOf = [&](const Component* component) {
-            return std::ranges::find(components, component, &std::unique_ptr<Component>::get);
+            return std::find_if(components.begin(), components.end(),
+                                [&](const std::unique_ptr<Component>& each) { return each.get() == component; });
         };
         return first && second && placeOf(first) < placeOf(second);
     };

@@ -29,7 +29,8 @@ constexpr Vec2 OneShotOffset{0, 0.5f};
 void MultiAction_s::Read(Fields& fields, const DataNode& node) { fields.Read(node, Actions); }
 
 bool MultiAction_s::CanRun() const {
-    return std::ranges::all_of(Actions, [](const EnemyActionSequencer* action) { return action->CanRun(); });
+    return std::all_of(Actions.begin(), Actions.end(),
+                       [](const EnemyActionSequencer* action) { return action->CanRun(); });
 }
 
 void Enemy::Describe(Fields& f) {

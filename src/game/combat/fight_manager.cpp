@@ -1,5 +1,6 @@
 #include "game/combat/fight_manager.h"
 
+#include "engine/core/collections.h"
 #include "engine/core/log.h"
 #include "engine/core/per_game.h"
 #include "engine/data/fields.h"
@@ -34,7 +35,7 @@ Fighters Reversed(const Fighters& fighters) { return {fighters.rbegin(), fighter
 
 Fighters MostHurtFirst(Fighters fighters) {
     const auto missing = [](const Character* each) { return each->Health->MaxValue() - each->Health->Value(); };
-    std::ranges::stable_sort(fighters, std::greater(), missing);
+    std::stable_sort(fighters.begin(), fighters.end(), ByKey(missing, std::greater()));
     return fighters;
 }
 

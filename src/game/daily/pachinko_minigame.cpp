@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/collections.h"
 #include "engine/core/random.h"
 #include "engine/data/fields.h"
 #include "framework/tools/singleton.h"
@@ -72,7 +73,7 @@ void PachinkoMinigame::OnGameComplete() {
 std::vector<Ref<CurrencySO>> PachinkoMinigame::SlotCurrencies() const {
     std::vector<Ref<CurrencySO>> currencies;
     for (const CurrencyWrapper& slot : _slots) {
-        if (std::ranges::find(currencies, slot.Currency) == currencies.end()) currencies.push_back(slot.Currency);
+        if (!Contains(currencies, slot.Currency)) currencies.push_back(slot.Currency);
     }
     return currencies;
 }

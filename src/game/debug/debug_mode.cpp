@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/collections.h"
 #include "engine/core/log.h"
 #include "engine/core/per_game.h"
 #include "engine/core/strings.h"
@@ -41,7 +42,8 @@ constexpr float FastForward = 3;
 
 std::string Lowered(std::string_view text) {
     std::string lowered(text);
-    std::ranges::transform(lowered, lowered.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
     return lowered;
 }
 
@@ -91,8 +93,7 @@ void DebugMode::OnLoaded(Fields& f) {
     if (_gridLayout && _gridLayout->Columns() <= 0) f.Error("_gridLayout", "needs a fixed number of columns");
     const std::vector<std::string> languages = PerGame<Localization>().Languages();
     for (const std::string& code : languageCodes) {
-        if (std::ranges::find(languages, code) == languages.end())
-            f.Error("languageCodes", fmt::format("'{}' has no texts", code));
+        if (!Contains(languages, code)) f.Error("languageCodes", fmt::format("'{}' has no texts", code));
     }
 }
 
@@ -210,7 +211,7 @@ void DebugMode::CreateInputButton(const std::string& text, const std::string& pl
 void DebugMode::CreateStringDropdown(const std::string& label, const std::vector<std::string>& options,
                                      std::function<void(const std::string&)> callback) {
     std::string key = "Selected_" + label;
-    std::ranges::replace(key, ' ', '_');
+    std::replace(key.begin(), key.end(), ' ', '_');
     const Ref<Dropdown> dropdown = AddDropdown(
         label, options, key,
         [callback = std::move(callback)](const Dropdown& chosen) { Call(callback, chosen.Options()[chosen.Value()]); });

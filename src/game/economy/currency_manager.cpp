@@ -89,8 +89,8 @@ void CurrencyManager::SaveIfChanged() {
 }
 
 Ref<CurrencySO> CurrencyManager::operator[](std::string_view id) const {
-    const auto found = std::ranges::find(
-        _currencies, id, [](const CurrencySO* each) -> auto& { return each->Id; });
+    const auto found =
+        std::find_if(_currencies.begin(), _currencies.end(), [&](const CurrencySO* each) { return each->Id == id; });
     return found == _currencies.end() ? Ref<CurrencySO>() : *found;
 }
 

@@ -15,7 +15,8 @@ void Effectable::Describe(Fields& f) {
 }
 
 Ref<Effect> Effectable::Find(std::string_view guid) const {
-    const auto found = std::ranges::find_if(_effects, [&](const Effect* effect) { return effect->GUID == guid; });
+    const auto found =
+        std::find_if(_effects.begin(), _effects.end(), [&](const Effect* effect) { return effect->GUID == guid; });
     return found == _effects.end() ? nullptr : *found;
 }
 

@@ -93,7 +93,8 @@ ItemAction::Items ItemAction::MarkDeleted() const {
     ItemManager& manager = *Singleton::Get<ItemManager>();
     Items items = ShuffledCandidates();
     std::erase_if(items, [&](Ref<MoxItem> item) { return !IsWithinReach(manager, item); });
-    std::ranges::stable_sort(items, [](const MoxItem* a, const MoxItem* b) { return a->Rarity > b->Rarity; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const MoxItem* a, const MoxItem* b) { return a->Rarity > b->Rarity; });
     items.resize(std::min(_amount, Count(items)));
     for (const Ref<MoxItem>& item : items) manager.DeletedItem.Add(item);
     return items;

@@ -128,7 +128,8 @@ Routine FeatureManager::Present(std::string featureKey) {
 }
 
 void FeatureManager::Land(const std::string& featureKey) {
-    const auto landing = std::ranges::find(_unlocks, featureKey, &Unlock::Key);
+    const auto landing =
+        std::find_if(_unlocks.begin(), _unlocks.end(), [&](const Unlock& each) { return each.Key == featureKey; });
     if (landing == _unlocks.end()) return;
     const Unlock unlock = *landing;
     _unlocks.erase(landing);
@@ -136,8 +137,8 @@ void FeatureManager::Land(const std::string& featureKey) {
     if (unlock.Icon) Pool::Despawn(unlock.Icon->Owner());
     CallListenerUnlock(unlock.Key);
     // An announcement still to come needs its button: the blocker is for the flights alone.
-    if (std::ranges::none_of(_unlocks, [](const Unlock& each) { return bool(each.Icon); }))
-        _raycastBlocker->SetActive(false);
+    const auto flies = [](const Unlock& each) { return bool(each.Icon); };
+    if (std::none_of(_unlocks.begin(), _unlocks.end(), flies)) _raycastBlocker->SetActive(false);
 }
 
 void FeatureManager::OnDisable() {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/prefs/prefs.h"
 #include "framework/tools/singleton.h"
@@ -82,7 +83,9 @@ void HeroSystem::UnlockHero(Ref<HeroSO> hero, int level) {
 
 bool HeroSystem::CanUpgradeHero(const HeroSO& hero) const {
     const int level = GetHeroLevel(hero);
-    return level < hero.MaxLevel() && std::ranges::all_of(hero.GetUpgradePriceAt(level), &CurrencyPrice::CanBuy);
+    if (level >= hero.MaxLevel()) return false;
+    const std::vector<CurrencyPrice> prices = hero.GetUpgradePriceAt(level);
+    return std::all_of(prices.begin(), prices.end(), std::mem_fn(&CurrencyPrice::CanBuy));
 }
 
 void HeroSystem::UpgradeHero(Ref<HeroSO> hero) {

@@ -51,7 +51,7 @@ void MovingPlatform::Run(float delay) {
                .SetDelay(delay)
                .OnFixedSteps()
                .OnComplete([this] {
-                   std::ranges::reverse(_path);
+                   std::reverse(_path.begin(), _path.end());
                    Run(_wait);
                });
 }

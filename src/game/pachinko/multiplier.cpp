@@ -35,7 +35,8 @@ void Multiplier::OnTriggerEnter(Collider& other) {
 
 bool Multiplier::HasHandled(const SceneObject& object) {
     std::erase_if(_objects, [](const LifeRef<SceneObject>& handled) { return !handled; });
-    return std::ranges::any_of(_objects, [&](const LifeRef<SceneObject>& handled) { return handled.Get() == &object; });
+    return std::any_of(_objects.begin(), _objects.end(),
+                       [&](const LifeRef<SceneObject>& handled) { return handled.Get() == &object; });
 }
 
 void PachinkoMultiplier::OnEnable() {

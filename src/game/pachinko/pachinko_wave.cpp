@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/collections.h"
 #include "engine/core/per_game.h"
 #include "engine/core/random.h"
 #include "engine/data/fields.h"
@@ -78,10 +79,12 @@ Routine PachinkoWave::Enter() {
 void PachinkoWave::OnGameComplete() {
     const Ref<MenuPick> menu = Singleton::Get<ViewManager>()->MenuPick;
     menu->Clear();
+    const std::vector<Ref<PachinkoSlot>>& board = _pachinko->Slots();
     std::vector<Ref<PachinkoSlot>> slots;
-    std::ranges::copy_if(_pachinko->Slots(), std::back_inserter(slots),
-                         [](const Ref<PachinkoSlot>& slot) { return !slot->IsEmpty(); });
-    std::ranges::stable_sort(slots, std::greater(), [](const Ref<PachinkoSlot>& slot) { return slot->Counter; });
+    std::copy_if(board.begin(), board.end(), std::back_inserter(slots),
+                 [](const Ref<PachinkoSlot>& slot) { return !slot->IsEmpty(); });
+    std::stable_sort(slots.begin(), slots.end(),
+                     ByKey([](const Ref<PachinkoSlot>& slot) { return slot->Counter; }, std::greater()));
     if (Count(slots) > ChoiceCount) slots.resize(ChoiceCount);
     for (const Ref<PachinkoSlot>& slot : slots) {
         if (!slot->IsFilled()) continue;

@@ -41,10 +41,11 @@ void PerkSystem::OnLoaded(Fields& f) {
     const std::vector<Ref<PerkSO>> all = AllPerks();
     for (const Ref<PerkSO>& perk : all) {
         const auto isTwin = [&](const Ref<PerkSO>& other) { return other != perk && other->GUID == perk->GUID; };
-        if (std::ranges::any_of(all, isTwin)) f.Error("families", fmt::format("'{}' shares its GUID", perk->Name));
+        if (std::any_of(all.begin(), all.end(), isTwin))
+            f.Error("families", fmt::format("'{}' shares its GUID", perk->Name));
         // The collection book keys its entries by name.
         const auto isNamesake = [&](const Ref<PerkSO>& other) { return other != perk && other->Name == perk->Name; };
-        if (std::ranges::any_of(all, isNamesake))
+        if (std::any_of(all.begin(), all.end(), isNamesake))
             f.Error("families", fmt::format("two perks are named '{}'", perk->Name));
         for (const Ref<PerkSO>& unlocked : perk->ToUnlockOnSelected) {
             if (!Contains(all, unlocked)) f.Error("families", fmt::format("'{}' is in no family", unlocked->Name));
@@ -99,7 +100,8 @@ std::vector<Ref<PerkSO>> PerkSystem::AllPerks() const {
 
 void PerkSystem::Activate(PerkInstance perk) {
     Settings& settings = _perkSettings.At(perk.Data);
-    const auto earlier = std::ranges::find(_activePerks, perk.ID(), &PerkInstance::ID);
+    const auto earlier = std::find_if(_activePerks.begin(), _activePerks.end(),
+                                      [&](const PerkInstance& active) { return active.ID() == perk.ID(); });
     if (perk.Data->IsUnique && earlier != _activePerks.end()) {
         if (_perkData) earlier->Clear(*_perkData);
         *earlier = perk;
@@ -179,7 +181,8 @@ std::string PerkSystem::CreateJSON() const {
 void PerkSystem::LoadSave(std::string_view save) {
     const std::vector<Ref<PerkSO>> all = AllPerks();
     for (const SerializablePerk& saved : JsonHelper::FromJson<SerializablePerk>(save)) {
-        const auto perk = std::ranges::find(all, saved.ID, &PerkSO::GUID);
+        const auto perk =
+            std::find_if(all.begin(), all.end(), [&](const Ref<PerkSO>& each) { return each->GUID == saved.ID; });
         if (perk != all.end() && saved.Level >= 1 && saved.Level <= (*perk)->MaxLevel())
             Activate(CreatePerkInstance(*perk, saved.Level));
         else

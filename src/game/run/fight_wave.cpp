@@ -1,5 +1,7 @@
 #include "game/run/fight_wave.h"
 
+#include <fmt/core.h>
+
 #include "framework/sound/play_music.h"
 #include "framework/tools/singleton.h"
 #include "framework/tools/slow_motion.h"

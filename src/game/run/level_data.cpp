@@ -58,7 +58,8 @@ void LevelData::OnLoaded(Fields& f) {
 }
 
 int LevelData::GetRoomCount() const {
-    return static_cast<int>(std::ranges::count(Rooms, GameMode::Fight, &Wave::Mode));
+    return static_cast<int>(
+        std::count_if(Rooms.begin(), Rooms.end(), [](const Wave& room) { return room.Mode == GameMode::Fight; }));
 }
 
 void LevelData::EstimateGold() {

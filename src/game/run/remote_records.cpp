@@ -39,7 +39,7 @@ void RemoteRVGetAllPerk::Describe(Fields& f) {
 void RemoteRealtime::Describe(Fields& f) { f("Time", Time); }
 
 void RemoteRealtime::OnLoaded(Fields& f) {
-    if (std::ranges::any_of(Time, [](int part) { return part < 0 || part > LargestTimePart; }))
+    if (std::any_of(Time.begin(), Time.end(), [](int part) { return part < 0 || part > LargestTimePart; }))
         f.Error("Time", "holds a negative or absurdly large number");
 }
 

@@ -10,7 +10,7 @@ void TurnManager::OnWake() { Singleton::Set(this); }
 void TurnManager::Subscribe(TurnEntity& entity) {
     if (IsEnrolled(entity)) return;
     const auto playsLater = [&](const TurnEntity* other) { return other->Priority < entity.Priority; };
-    _entities.emplace(std::ranges::find_if(_entities, playsLater), entity);
+    _entities.emplace(std::find_if(_entities.begin(), _entities.end(), playsLater), entity);
 }
 
 void TurnManager::Unsubscribe(TurnEntity& entity) { RemoveFirst(_entities, &entity); }

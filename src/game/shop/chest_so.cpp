@@ -44,7 +44,8 @@ RewardList ChestSO::Open() const {
 
 int ChestSO::FewestRewards() const {
     if (DropCalculation == DropCalculationType::Weighted) return TotalWeight > 0 ? 1 : 0;
-    return static_cast<int>(std::ranges::count_if(Entries, [](const Entry& entry) { return entry.Percentage >= 1; }));
+    return static_cast<int>(
+        std::count_if(Entries.begin(), Entries.end(), [](const Entry& entry) { return entry.Percentage >= 1; }));
 }
 
 RewardList ChestSO::RollWeighted() const {

@@ -22,7 +22,7 @@ void IAPSettings::Describe(Fields& f) {
 
 std::string IAPSettings::GetPrice() const {
     std::string price(NameOf(_pricing).substr(std::string_view("Price").size()));
-    std::ranges::replace(price, '_', '.');
+    std::replace(price.begin(), price.end(), '_', '.');
     return "$" + price;
 }
 

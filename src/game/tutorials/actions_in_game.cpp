@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/collections.h"
 #include "engine/data/fields.h"
 #include "engine/tweens/tweens.h"
 #include "framework/tools/singleton.h"
@@ -138,7 +139,7 @@ void ControlClaw::OnInput(PlayerInput::State state, Vec2) {
 
 void ControlClaw::OnItemEnteredPipeline(Ref<MoxItem> item) {
     if (!item) return;
-    if (std::ranges::find(_itemsToValidate, item->Prefab) != _itemsToValidate.end()) {
+    if (Contains(_itemsToValidate, item->Prefab)) {
         Complete();
     } else {
         _caughtOther = true;

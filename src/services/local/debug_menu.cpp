@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/collections.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -48,7 +49,8 @@ void DebugMenu::Describe(Fields& f) {
 }
 
 void DebugMenu::OnWake() {
-    std::ranges::stable_sort(_pages, {}, [](const std::unique_ptr<DebugPage>& page) { return page->GetOrderIndex(); });
+    std::stable_sort(_pages.begin(), _pages.end(),
+                     ByKey([](const std::unique_ptr<DebugPage>& page) { return page->GetOrderIndex(); }));
     for (int index = 0; index < std::ssize(_pages); ++index) {
         AddTab(index);
         const Ref<ScrollView> page = Instantiate(_page, _pageArea.Get());

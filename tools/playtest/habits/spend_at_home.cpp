@@ -59,7 +59,7 @@ bool Talents(Driver& driver) { return TapFirstOf(driver, {"Root/Buy"}); }
 
 /// Whether some hero that is not owned yet could be bought with gems some day: the bot then saves its gems for it.
 bool SavesForAHero(const HeroSystem& heroes) {
-    return std::ranges::any_of(heroes.Heroes, [&](const Ref<HeroSO>& hero) {
+    return std::any_of(heroes.Heroes.begin(), heroes.Heroes.end(), [&](const Ref<HeroSO>& hero) {
         return hero->Buyable && !hero->UnlockedByDefault && !heroes.IsHeroUnlocked(*hero);
     });
 }
@@ -171,8 +171,10 @@ bool SpendAtHome(Driver& driver) {
     }
     // Another popup is answered by the habits after this one; those of equipment are this one's.
     const bool mine = IsShown("Popups/Equipment/Frame") || IsShown("Pages/Equipment/MergeScreen");
-    const bool free = std::ranges::any_of(
-        Targets(), [](const Target& target) { return target.path.find("Bar/Tabs/") != std::string::npos; });
+    const std::vector<Target> targets = Targets();
+    const bool free = std::any_of(targets.begin(), targets.end(), [](const Target& target) {
+        return target.path.find("Bar/Tabs/") != std::string::npos;
+    });
     if (!mine && !free) return false;
     // Wherever the errand stands, the merge screen merges all it can and closes.
     if (IsShown("Pages/Equipment/MergeScreen")) return Merge(driver, errand);

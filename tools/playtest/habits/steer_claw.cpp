@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/collections.h"
 #include "engine/core/per_game.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
@@ -76,7 +77,7 @@ float BestSpot() {
         }
         return sum;
     };
-    return std::ranges::max(prizes, {}, promise).x;
+    return std::max_element(prizes.begin(), prizes.end(), ByKey(promise))->x;
 }
 
 bool CanSteer() {

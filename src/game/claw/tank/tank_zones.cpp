@@ -29,7 +29,8 @@ void BlockerHandler::OnTriggerEnter(Collider&) {
 void CreditCard::Describe(Fields& f) {
     f("itemSwapDico", _itemSwapDico, Template);
     f("swapVFX", _swapVFX, Optional, Template);
-    if (std::ranges::any_of(_itemSwapDico, [this](const auto& swap) { return SwapsForEver(swap.first); })) {
+    if (std::any_of(_itemSwapDico.begin(), _itemSwapDico.end(),
+                    [this](const auto& swap) { return SwapsForEver(swap.first); })) {
         f.Error("itemSwapDico", "the swaps go round in a circle");
     }
 }

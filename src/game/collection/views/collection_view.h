@@ -37,7 +37,7 @@ public:
         case Collections::Status::Locked:
             _select->SetInteractable(false);
             _unlocked->SetActive(false);
-            _icon->color = Color(0, 0, 0, 1);
+            _icon->color = Color{0, 0, 0, 1};
             _name->SetText("???");
             OnLocked();
             break;
@@ -45,7 +45,7 @@ public:
         case Collections::Status::Claimed:
             _select->SetInteractable(true);
             _unlocked->SetActive(status == Collections::Status::Unlocked);
-            _icon->color = Color(1, 1, 1, 1);
+            _icon->color = Color{1, 1, 1, 1};
             status == Collections::Status::Unlocked ? OnUnLocked() : OnClaimed();
             break;
         }

@@ -79,9 +79,9 @@ void MenuCollection::CreateItemViews() {
     for (const Ref<MoxItem>& item : Singleton::Get<ItemManager>()->Items) {
         if (item->Category) items.push_back(item);
     }
-    std::ranges::stable_sort(items,
-                             [](const Ref<MoxItem>& a, const Ref<MoxItem>& b) { return *a->Rarity < *b->Rarity; });
-    std::ranges::stable_sort(items, [](const Ref<MoxItem>& a, const Ref<MoxItem>& b) {
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Ref<MoxItem>& a, const Ref<MoxItem>& b) { return *a->Rarity < *b->Rarity; });
+    std::stable_sort(items.begin(), items.end(), [](const Ref<MoxItem>& a, const Ref<MoxItem>& b) {
         return a->Category->Priority < b->Category->Priority;
     });
 
@@ -97,7 +97,8 @@ void MenuCollection::CreatePerkViews() {
     _collection->Perks.onStatusChanged.Add(this, &MenuCollection::OnPerkStatusChanged);
     const Ref<PerkSystem> perkSystem = Singleton::Get<PerkSystem>();
     std::vector<Ref<PerkSO>> perks = perkSystem->AllPerks();
-    std::ranges::stable_sort(perks, [](const Ref<PerkSO>& a, const Ref<PerkSO>& b) { return *a->Rarity < *b->Rarity; });
+    std::stable_sort(perks.begin(), perks.end(),
+                     [](const Ref<PerkSO>& a, const Ref<PerkSO>& b) { return *a->Rarity < *b->Rarity; });
 
     for (const Ref<PerkSO>& perk : perks) {
         const Ref<PerkCollectionView> view = Instantiate(_perkCollectionViewPF, _perksContainer);

@@ -43,8 +43,9 @@ void CurrencyButton::Clear() {
 }
 
 bool CurrencyButton::CanBuy() const {
-    return std::ranges::all_of(TotalsOf(Prices),
-                               [](const auto& total) { return total.first->Amount() >= total.second; });
+    const OrderedMap<Ref<CurrencySO>, double> totals = TotalsOf(Prices);
+    return std::all_of(totals.begin(), totals.end(),
+                       [](const auto& total) { return total.first->Amount() >= total.second; });
 }
 
 void CurrencyButton::UpdateBuyState() {

@@ -95,7 +95,7 @@ void QualitySkillView::Initialize(const RaritySO& rarity, const EquipmentQuality
     const bool locked = !skill.IsActiveAt(rarity);
     ShowSprite(_status, skill.Rarity->Backgrounds.Find(locked ? _lockIcon : _unlockIcon));
     _description->SetText(skill.LocalizedDescription());
-    _description->color = Color(1, 1, 1, locked ? 0.75f : 1);
+    _description->color = Color{1, 1, 1, locked ? 0.75f : 1};
     Show(_activeMark, !locked);
     if (_rarity) _rarity->SetText(skill.Rarity->LocalizedNameColored());
 }

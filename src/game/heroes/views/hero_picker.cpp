@@ -194,8 +194,8 @@ void MenuHeroPicker::LoadHeroes() {
 }
 
 void MenuHeroPicker::OnHeroSelected(Ref<ISelect> entry) {
-    const auto chosen =
-        std::ranges::find_if(_selectors, [&](const Ref<HeroSelector>& shown) { return Ref<ISelect>(shown) == entry; });
+    const auto chosen = std::find_if(_selectors.begin(), _selectors.end(),
+                                     [&](const Ref<HeroSelector>& shown) { return Ref<ISelect>(shown) == entry; });
     if (chosen != _selectors.end()) _heroView->Set((*chosen)->Hero());
 }
 
@@ -206,8 +206,9 @@ void MenuHeroPicker::OnHeroUnlocked() {
 
 void MenuHeroPicker::UpdateHeroCounter() {
     const HeroSystem& roster = Roster();
-    const int owned = static_cast<int>(
-        std::ranges::count_if(roster.Heroes, [&](const Ref<HeroSO>& hero) { return roster.IsHeroUnlocked(*hero); }));
+    const int owned =
+        static_cast<int>(std::count_if(roster.Heroes.begin(), roster.Heroes.end(),
+                                       [&](const Ref<HeroSO>& hero) { return roster.IsHeroUnlocked(*hero); }));
     _heroesCount->SetText(Translate("heroes") + " <color=#FAE14C>" + ToString(owned) + "/" +
                           ToString(Count(roster.Heroes)) + "</color>");
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/collections.h"
 #include "engine/data/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
@@ -37,7 +38,7 @@ void PerkListView::OnWake() {
 void PerkListView::Initialize(const HeroSO& hero) {
     DespawnAll(_views);
     std::vector<Ref<PerkSO>> pool = hero.PerkPool;
-    std::ranges::stable_sort(pool, {}, [](const Ref<PerkSO>& perk) { return perk->Rarity->Order; });
+    std::stable_sort(pool.begin(), pool.end(), ByKey([](const Ref<PerkSO>& perk) { return perk->Rarity->Order; }));
     const PerkSystem& perks = *Singleton::Get<PerkSystem>();
     for (const Ref<PerkSO>& perk : pool) {
         const Ref<SelectablePerkView> row = _views.emplace_back(Pool::Spawn(_perkViewPrefab, &_scrollRect->Content()));

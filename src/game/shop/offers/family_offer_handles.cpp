@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/collections.h"
 #include "engine/core/log.h"
 #include "engine/data/fields.h"
 #include "engine/prefs/prefs.h"
@@ -44,11 +45,11 @@ void AlternativeFamilyOfferHandle::Describe(Fields& f) { f("saveKey", _saveKey, 
 void AlternativeFamilyOfferHandle::Check(const FamilyOffer& family, Fields& f) const {
     if (!family.Cooldown) f.Error("a rotation needs a Cooldown");
     const std::vector<Ref<IAPSettings>> rotation = Rotation(family);
-    if (!std::ranges::all_of(rotation, [](const Ref<IAPSettings>& product) { return product != nullptr; })) return;
+    if (Contains(rotation, nullptr)) return;
     const auto unlocksEarlier = [&rotation](const Ref<IAPSettings>& product) {
         return UnlockLevelOf(*product) < UnlockLevelOf(*rotation.front());
     };
-    if (std::ranges::any_of(rotation, unlocksEarlier))
+    if (std::any_of(rotation.begin(), rotation.end(), unlocksEarlier))
         f.Error("the first offer of a rotation must be the first to unlock");
 }
 
@@ -108,7 +109,7 @@ void HeroFamilyOffer::Describe(Fields& f) {
 void HeroFamilyOffer::Check(const FamilyOffer& family, Fields& f) const {
     AlternativeFamilyOfferHandle::Check(family, f);
     const auto isListed = [&family](const auto& link) { return Contains(family.Offers, link.second); };
-    if (!Contains(family.Offers, _offerInBetween) || !std::ranges::all_of(_linkedOffers, isListed))
+    if (!Contains(family.Offers, _offerInBetween) || !std::all_of(_linkedOffers.begin(), _linkedOffers.end(), isListed))
         f.Error("the handle names a product that is not among the family's Offers");
 }
 

@@ -44,9 +44,10 @@ std::vector<OfferManager::Serializer>& OfferManager::Entries() { return PerGame<
 
 OfferManager::Serializer& OfferManager::EntryOf(const Offer& offer) {
     const std::string& productId = offer.Settings->ProductId;
-    const auto found = std::ranges::find(Entries(), productId, &Serializer::Name);
-    return found != Entries().end() ? *found
-                                    : Entries().emplace_back(Serializer{productId, offer.Status, offer.BuyCount});
+    std::vector<Serializer>& entries = Entries();
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [&](const Serializer& entry) { return entry.Name == productId; });
+    return found != entries.end() ? *found : entries.emplace_back(Serializer{productId, offer.Status, offer.BuyCount});
 }
 
 }  // namespace Korvane

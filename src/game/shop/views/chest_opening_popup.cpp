@@ -55,7 +55,10 @@ void ChestOpeningPopup::OnWake() {
 
 void ChestOpeningPopup::ClaimRewards() {
     RewardList rolled;
-    for (int i = 0; i < _amount; ++i) std::ranges::move(_chestSettings->Open(), std::back_inserter(rolled));
+    for (int i = 0; i < _amount; ++i) {
+        RewardList opened = _chestSettings->Open();
+        std::move(opened.begin(), opened.end(), std::back_inserter(rolled));
+    }
     _rewardsClaimed = RewardManager::Claim(rolled);
 }
 
