@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/core/check.h"
 #include "engine/core/per_game.h"
 #include "engine/core/random.h"
@@ -72,7 +75,7 @@ Canvas: {Canvas: {space: Screen}, children: {PlayArea: {anchor: fill, PlayerInpu
         empties += caught == 0;
         late += Caught() - caught;
         if (caught > 0) secondsToOutlet += frames / 60.0;
-        strays += std::ranges::count_if(_prizes, IsStray);
+        strays += std::count_if(_prizes.begin(), _prizes.end(), IsStray);
     }
 
     double catches = 0;
@@ -91,7 +94,9 @@ private:
         return !prize->IsCaught() && (!Glass.Contains(position) || (position.x < DividerX && position.y < DividerTop));
     }
 
-    int Caught() const { return static_cast<int>(std::ranges::count_if(_prizes, &Prize::IsCaught)); }
+    int Caught() const {
+        return static_cast<int>(std::count_if(_prizes.begin(), _prizes.end(), std::mem_fn(&Prize::IsCaught)));
+    }
 
     void Fill(int items) {
         for (Prize* prize : std::exchange(_prizes, {})) prize->Owner().Destroy();

@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/per_game.h"
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
@@ -69,7 +72,7 @@ void AddBareItem(b2World& world, Vec2 position, Sprite sprite) {
             AddFixture(body, circle, 0.3f);
         } else {
             std::vector<b2Vec2> points;
-            std::ranges::transform(part.points, std::back_inserter(points), toMetres);
+            std::transform(part.points.begin(), part.points.end(), std::back_inserter(points), toMetres);
             b2PolygonShape polygon;
             polygon.Set(points.data(), static_cast<int>(points.size()));
             AddFixture(body, polygon, 0.3f);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <ctime>
 #include <set>
 
@@ -67,7 +68,7 @@ std::vector<std::string> ItemSprites() {
     std::vector<std::string> names;
     for (const auto& file : std::filesystem::directory_iterator(PerGame<Folders>().art / "items"))
         names.push_back("items/" + file.path().stem().string());
-    std::ranges::sort(names);
+    std::sort(names.begin(), names.end());
     return names;
 }
 

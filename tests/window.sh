@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Starts the game on the current display from an empty save folder, which goes straight into the first fight, plays
-# it with real mouse events, and closes it with SIGTERM. The log has to show that the drags played a hero's turn.
+# it with real mouse events, and closes it with SIGTERM. The log, which tells of each turn with --dev, has to show
+# that the drags played a hero's turn.
 set -euo pipefail
 
 saves=$(mktemp -d)
-"$1" --save-dir "$saves" 2>"$saves/log" &
+"$1" --save-dir "$saves" --dev 2>"$saves/log" &
 game=$!
 trap 'kill -KILL "$game" 2>/dev/null || true; rm -rf "$saves"' EXIT
 

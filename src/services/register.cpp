@@ -11,13 +11,24 @@ namespace Services {
 
 using namespace Engine;
 
+namespace {
+
+/// A screen that the services open by the name of its file.
+template <class Screen>
+void AddScreen(Types& types) {
+    types.Add<Screen>();
+    types.Opens<Screen>(std::string(Screen::File));
+}
+
+}  // namespace
+
 void RegisterServices(Types& types) {
-    types.Add<PrivacyScreen>();
-    types.Add<StoreSheet>();
-    types.Add<VideoCard>();
+    AddScreen<PrivacyScreen>(types);
+    AddScreen<StoreSheet>(types);
+    AddScreen<VideoCard>(types);
     types.Operation("Prompt.Answer", &Prompt::Answer);
     types.Add<InputButton>();
-    types.Add<DebugMenu>();
+    AddScreen<DebugMenu>(types);
     types.Operation("DebugMenu.Close", &DebugMenu::Close);
 
     types.Documents("remote_config", [](std::span<const Document> documents, DataErrors& errors) {

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/core/utc_text.h"
 #include "engine/data/catalog.h"
+#include "engine/localization/localization.h"
 #include "engine/platform/folders.h"
 #include "engine/prefs/json.h"
 #include "engine/prefs/prefs.h"
@@ -19,6 +20,7 @@
 #include "game/run/game_manager.h"
 #include "game/run/level_manager.h"
 #include "game/run/remote_config_loader.h"
+#include "game/tutorials/tutorial_manager.h"
 #include "play/play_test.h"
 #include "playtest/driver.h"
 #include "playtest/habits/habits.h"
@@ -37,15 +39,17 @@ constexpr std::string_view Widget = "Battle/DailyGame";
 constexpr std::string_view Menu = "Screens/Daily";
 constexpr const char* Countdown = "[0-9]{2}:[0-9]{2}:[0-9]{2}";
 
-/// The home screen of a player who has reached level 3. The daily game is played through its screens, steering the
-/// claws by hand, and the game is killed between the steps of a day.
+/// The home screen of a player who has reached level 3, and has played the daily game before unless `firstGame`. The
+/// daily game is played through its screens, steering the claws by hand, and the game is killed between the steps of a
+/// day.
 class DailyTest : public PlayTest {
 protected:
-    void BootHome() {
-        EditSaves([] {
+    void BootHome(bool firstGame = false) {
+        EditSaves([firstGame] {
             Prefs::SetBool(GameManager::IS_FIRST_LAUNCH, false);
             Prefs::SetInt(LevelManager::LEVEL_UNLOCKED, 3);
             Prefs::SetInt(LevelManager::CURRENT_LEVEL, 3);
+            if (!firstGame) Prefs::SetInt("TUTORIAL_daily_pachinko", 1);
         });
         Relaunch();
     }
@@ -165,6 +169,35 @@ TEST_F(DailyTest, TheFreeGamePaysOnceAndComesBackWhenItsCooldownEnds) {
     EXPECT_GT(Currency("gold").Amount() + Currency("gems").Amount(), gold + goldWon + gems + gemsWon);
 }
 
+// Its claws drop balls, which the hint of a fight's claws, that grab, would get wrong.
+TEST_F(DailyTest, TheFirstGameExplainsItselfBeforeTheFirstBallAndItsHintTellsOfDropping) {
+    BootHome(true);
+    Launch();
+    const SceneObject& text = Singleton::Get<TutorialManager>()->TextBox();
+    ASSERT_TRUE(WaitUntil([&] { return text.IsActive(); }, 2));
+    EXPECT_EQ(TextOf(Playtest::PathOf(text) + "/Label"), Translate("tutorial_daily_pachinko"));
+    EXPECT_FALSE(WaitUntil([&] { return !text.IsActive(); }, 5)) << "the text waits for the player";
+    EXPECT_TRUE(Playtest::Sight::IsSteering()) << "before the first ball";
+    game->Drag({540, 480}, {600, 480}, 0.3);
+    EXPECT_FALSE(text.IsActive());
+
+    // It has given way to the steering hint.
+    ASSERT_TRUE(WaitUntil([] { return Find("Battle/Hint").Get<Group>()->alpha == 1; }, 10));
+    EXPECT_EQ(TextOf("Battle/Hint/Label"), Translate("pachinko_steering_hint"));
+    PlayToTheEnd();
+    GoHome();
+    Advance(5h);
+    Launch();
+    EXPECT_FALSE(WaitUntil([&] { return text.IsActive(); }, 3)) << "once is enough";
+    PlayToTheEnd();
+    GoHome();
+
+    // A fight's claws grab again.
+    Tap("Battle/Play");
+    ASSERT_TRUE(WaitUntil(Playtest::Sight::IsSteering));
+    EXPECT_EQ(TextOf("Battle/Hint/Label"), Translate("steering_hint"));
+}
+
 TEST_F(DailyTest, OneReplayForAVideoFitsIntoEachFreeCooldown) {
     BootHome();
     Launch();
@@ -271,11 +304,20 @@ TEST_F(DailyTest, TheShopTabLightsItsBadgeForEachNewDayAndForGems) {
     EXPECT_TRUE(IsShown(Badge));
 }
 
-TEST_F(DailyTest, ACooldownOfADayOrMoreIsRefused) {
-    saves.Write("remote_config.yaml", "RemoteMinigame: {Time: [24, 0, 0]}");
-    Boot();
-    EXPECT_EQ(RemoteConfigLoader::MinigameSettings().ToTimeSpan(), 4h);
-    EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(HasSubstr("shorter than a day")));
+TEST_F(DailyTest, ACooldownOfNoTimeOrOfADayOrMoreIsRefused) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"[0, 0, 0]", "longer than nothing"},
+        {"[]", "longer than nothing"},
+        {"[24, 0, 0]", "shorter than a day"},
+    };
+    for (const auto& [time, reason] : refused) {
+        SCOPED_TRACE(time);
+        saves.Write("remote_config.yaml", fmt::format("RemoteMinigame: {{Time: {}}}", time));
+        Boot();
+        EXPECT_EQ(RemoteConfigLoader::MinigameSettings().ToTimeSpan(), 4h);
+        EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(HasSubstr(reason)));
+        Kill();
+    }
 }
 
 }  // namespace

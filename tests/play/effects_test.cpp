@@ -188,6 +188,8 @@ TEST_F(Effects, TextsShowTheNumbersAsTheyWouldComeOut) {
         {"BlockAction: {amount: 5}", "8", "5"},
         {"BlockAction: {type: Multiply, amount: 3}", "12", "3"},
         {"HealAction: {type: PercentageHP, randomize: true, random: [0.1, 0.25]}", "10% to 25%", "10% to 25%"},
+        {"StatModifierAction: {statType: Strength, value: 16.8}", "16.8", "16.8"},
+        {"StatModifierAction: {statType: CritRate, value: 0.0000001}", "0.0000001", "0.0000001"},
     };
     for (const auto& [yaml, forHero, forNobody] : cases) {
         const Ref<IEffectValue> value = Define(yaml)->Get<IEffectValue>();

@@ -1,10 +1,15 @@
+#include <set>
+
 #include "app/sight/paths.h"
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
+#include "engine/localization/localization.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "framework/tools/singleton.h"
+#include "framework/views/popup.h"
 #include "game/economy/currency_so.h"
 #include "game/equipment/equipment_manager.h"
 #include "game/equipment/equipment_profile.h"
@@ -142,6 +147,65 @@ TEST_F(GuidedTest, EachGuideIsFollowedByPointerAloneAndLeavesHomeFree) {
         ExpectFree("after the guide");
         Quit();
     }
+}
+
+// Gold spent before the talent page opens leaves nothing to buy: the guide gives up there, and tells of no purchase.
+TEST_F(GuidedTest, ATalentGuideWithoutTheGoldSaysNothingOfAPurchase) {
+    const Guide& guide = Guides().front();
+    BootBefore(guide);
+    Win(guide);
+    Tutorial& tutorial = TutorialOf(guide);
+    ASSERT_TRUE(tutorial.IsRunning());
+    CurrencySO& gold = *PerGame<Catalog>().Get<CurrencySO>("currencies/gold");
+    gold.Add(-gold.Amount());
+
+    const Label& text = *Singleton::Get<TutorialManager>()->TextBox().Find("Label")->Get<Label>();
+    std::set<std::string> said;
+    ASSERT_TRUE(WaitUntil([&] {
+        if (text.Owner().IsActive()) said.insert(text.Text());
+        if (!tutorial.IsRunning()) return true;
+        if (!Playtest::Habits::FollowTutorial(*game) && !Playtest::Habits::AnswerPopup(*game)) game->Wait(0.1);
+        return false;
+    }));
+    EXPECT_TRUE(said.contains(Translate("tutorial_talents_open")));
+    EXPECT_FALSE(said.contains(Translate("tutorial_talent_bought")));
+    EXPECT_EQ(The<PlayerTalentTree>().Level(), 0);
+    EXPECT_EQ(Prefs::GetInt(tutorial.SaveKey()), 1) << "it does not come back";
+    ExpectFree("after the guide gave up");
+}
+
+// A player far enough on for the starter pack meets its popup on the way home, and another feature's announcement.
+TEST_F(GuidedTest, AGuideWaitsForAnOfferThatOpensOnTheWayHomeToClose) {
+    const Guide& guide = Guides().front();
+    EditSaves([] {
+        Prefs::SetBool(GameManager::IS_FIRST_LAUNCH, false);
+        for (const char* key : {"TUTORIAL_first_run", "TUTORIAL_item_pick"}) Prefs::SetInt(key, 1);
+        Prefs::SetInt(LevelManager::LEVEL_UNLOCKED, 4);
+    });
+    Boot();
+    game->Wait(1);
+    for (int popup = 0; popup < 5 && Playtest::Habits::AnswerPopup(*game); ++popup) game->Wait(0.5);
+    Win(guide);
+    Tutorial& tutorial = TutorialOf(guide);
+    ASSERT_TRUE(tutorial.IsRunning());
+
+    const auto offerIsOpen = [] {
+        return !Playtest::Find("Canvas/Popups").GetAllInChildren<Popup>().empty() ||
+               !Playtest::Find("Canvas/Prizes").GetAllInChildren<Popup>().empty();
+    };
+    const TutorialManager& overlay = *Singleton::Get<TutorialManager>();
+    ASSERT_TRUE(WaitUntil(offerIsOpen, 2));
+    bool mixed = false;
+    ASSERT_TRUE(WaitUntil([&] {
+        mixed |= offerIsOpen() && (overlay.IsBlocking() || overlay.TextBox().IsActive());
+        if (!tutorial.IsRunning()) return true;
+        if (!Playtest::Habits::FollowTutorial(*game) && !Playtest::Habits::AnswerPopup(*game)) game->Wait(0.1);
+        return false;
+    }));
+    EXPECT_FALSE(mixed) << "the guide showed over the offer";
+    EXPECT_TRUE(guide.done());
+    EXPECT_EQ(Prefs::GetInt("TUTORIAL_unlock_collection"), 1);
+    ExpectFree("after the guide");
 }
 
 // A guide stopped anywhere, by its end or by the game's, must never leave the home screen blocked.

@@ -42,6 +42,9 @@ TEST_F(RunPlayTest, TheBotWinsTheFirstLaunchAndGoesOnToTheNextLevel) {
     ASSERT_EQ(Command("bot 1800")["stopped"], "run_ended");
     EXPECT_EQ(State()["level"], 1);
     EXPECT_EQ(lateItems, 0);
+    // An ordinary game keeps its log for trouble.
+    EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
+    EXPECT_THAT(log.TakeInfos(), testing::IsEmpty());
 }
 
 TEST_F(RunPlayTest, AKilledRunResumesWithItsBagAndTheHealthOnEnteringTheRoom) {

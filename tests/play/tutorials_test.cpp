@@ -1,8 +1,11 @@
+#include "app/sight/paths.h"
 #include "app/sight/sight.h"
 #include "engine/core/per_game.h"
+#include "engine/localization/localization.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/label.h"
 #include "framework/tools/singleton.h"
 #include "game/claw/claw_manager.h"
 #include "game/run/game_manager.h"
@@ -85,8 +88,9 @@ protected:
 
 TEST_F(TutorialsTest, TheBotFollowsTheFirstRunByPointerAlone) {
     Boot();
-    EXPECT_EQ(Command("catalog")["tutorials"].Text(),
-              R"(["bonus_board","chapter_and_equipment","first_run","hero_upgrade","item_pick","talents"])");
+    EXPECT_EQ(
+        Command("catalog")["tutorials"].Text(),
+        R"(["bonus_board","chapter_and_equipment","daily_pachinko","first_run","hero_upgrade","item_pick","talents"])");
     for (int call = 0; call < 40 && !(IsDone("first_run") && IsDone("item_pick")); ++call) {
         const Json answer = Command("bot 10");
         ASSERT_NE(answer["stopped"], "stalled");
@@ -94,6 +98,20 @@ TEST_F(TutorialsTest, TheBotFollowsTheFirstRunByPointerAlone) {
     EXPECT_TRUE(IsDone("first_run"));
     EXPECT_TRUE(IsDone("item_pick"));
     EXPECT_EQ(Sight::GameState(), Sight::State::Gameplay) << "the run goes on";
+}
+
+// What a tutorial says comes from the tables of the languages, whose check at load finds a text that one lacks. A text
+// written in the data would stay as it is.
+TEST_F(TutorialsTest, EveryTutorialTextFollowsTheLanguage) {
+    Boot();
+    std::vector<std::pair<Ref<Label>, std::string>> english;
+    for (const Ref<Label>& label :
+         Playtest::Find("Overlays/Tutorials").GetAllInChildren<Label>(SceneObject::Search::All)) {
+        if (!label->Text().empty()) english.emplace_back(label, label->Text());
+    }
+    ASSERT_GE(english.size(), 3u) << "the first grab's hints";
+    ASSERT_TRUE(PerGame<Localization>().SetLanguage("fr"));
+    for (const auto& [label, text] : english) EXPECT_NE(label->Text(), text) << Playtest::PathOf(label->Owner());
 }
 
 TEST_F(TutorialsTest, GivingUpAtAnyStepLeavesNothingBlockedAndTheTutorialStartsOver) {

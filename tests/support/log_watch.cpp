@@ -10,6 +10,7 @@ LogWatch::LogWatch()
     : _previous(Engine::Log::Redirect([this](Level level, std::string_view message) {
           if (level == Level::Error) _errors.emplace_back(message);
           if (level == Level::Warning) _warnings.emplace_back(message);
+          if (level == Level::Info) _infos.emplace_back(message);
       })) {}
 
 LogWatch::~LogWatch() {
@@ -21,3 +22,5 @@ LogWatch::~LogWatch() {
 std::vector<std::string> LogWatch::TakeErrors() { return std::exchange(_errors, {}); }
 
 std::vector<std::string> LogWatch::TakeWarnings() { return std::exchange(_warnings, {}); }
+
+std::vector<std::string> LogWatch::TakeInfos() { return std::exchange(_infos, {}); }

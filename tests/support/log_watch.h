@@ -14,9 +14,11 @@ public:
 
     std::vector<std::string> TakeErrors();
     std::vector<std::string> TakeWarnings();
+    std::vector<std::string> TakeInfos();
 
 private:
     Engine::Log::Sink _previous;
     std::vector<std::string> _errors;
     std::vector<std::string> _warnings;
+    std::vector<std::string> _infos;
 };

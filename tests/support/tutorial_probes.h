@@ -24,7 +24,7 @@ struct Mark final : IAction {
 /// Marks every tutorial of the game's done, so that only the test's own run.
 inline void SkipGameTutorials() {
     for (const char* key : {"first_run", "item_pick", "talent_gold", "first_piece", "hero_training", "talents",
-                            "chapter_and_equipment", "hero_upgrade"})
+                            "chapter_and_equipment", "hero_upgrade", "daily_pachinko"})
         Engine::Prefs::SetInt(std::string(Tutorial::SAVE_PREFIX) + key, 1);
 }
 

@@ -66,8 +66,8 @@ private:
 
 /// std::bit_cast: the same bits read as another type of the same size.
 template <class To, class From>
-requires(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> &&
-         std::is_trivially_copyable_v<From>) constexpr To BitCast(const From& from) noexcept {
+constexpr To BitCast(const From& from) noexcept {
+    static_assert(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> && std::is_trivially_copyable_v<From>);
 #if __cpp_lib_bit_cast
     return std::bit_cast<To>(from);
 #else
@@ -97,8 +97,8 @@ private:
 /// std::from_chars for a float or a double: the longest number at the start of [first, last), in the general format,
 /// whatever the locale. Integers go to std::from_chars itself, which both libraries have.
 template <class Real>
-requires std::is_floating_point_v<Real> std::from_chars_result FromChars(const char* first, const char* last,
-                                                                         Real& value) {
+std::from_chars_result FromChars(const char* first, const char* last, Real& value) {
+    static_assert(std::is_floating_point_v<Real>, "integers go to std::from_chars");
 #if __cpp_lib_to_chars
     return std::from_chars(first, last, value);
 #else

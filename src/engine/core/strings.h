@@ -10,7 +10,9 @@
 
 namespace Engine {
 
-/// The shortest text that reads back as the same number: "3", "0.1", never "-0", never by the locale.
+/// The fewest digits that read back as the same number, written out in full: "3", "0.1", "0.0000001", never "1e-07",
+/// never "-0", never by the locale. A float keeps its own digits: 16.8f gives "16.8", and widened to a double it would
+/// give "16.799999237060547".
 std::string ToString(float value);
 std::string ToString(double value);
 std::string ToString(int value);

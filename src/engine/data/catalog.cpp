@@ -65,6 +65,7 @@ Catalog::Catalog() = default;
 Catalog::~Catalog() = default;
 
 void Catalog::Open(const std::filesystem::path& folder) {
+    _folder = std::make_shared<const std::string>(folder);
     std::error_code failure;
     for (std::filesystem::recursive_directory_iterator each(folder, failure), end; each != end;
          each.increment(failure)) {
@@ -72,7 +73,7 @@ void Catalog::Open(const std::filesystem::path& folder) {
         const std::string name = each->path().lexically_relative(folder).replace_extension().generic_string();
         _files[name] = std::make_unique<File>(File{name, each->path(), each->path().lexically_normal()});
     }
-    if (failure) _errors.Add({.file = std::make_shared<const std::string>(folder), .line = 1}, failure.message());
+    if (failure) _errors.Add({.file = _folder, .line = 1}, failure.message());
 
     for (const auto& [prefix, read] : PerGame<Types>().DocumentReaders()) {
         std::vector<Document> documents;
@@ -99,6 +100,18 @@ void Catalog::LoadAll() {
         } else if (!file->isDocument && !file->isInherited) {
             Load(*file);
         }
+    }
+    CheckOpenedFiles();
+}
+
+// Nothing in the data refers to these, so a missing or mistaken one would show only when the game opens it.
+void Catalog::CheckOpenedFiles() {
+    for (const auto& [name, wanted] : PerGame<Types>().OpenedFiles()) {
+        if (Get(name, wanted)) continue;
+        const auto found = _files.find(name);
+        const DataNode where = found != _files.end() && found->second->tree ? found->second->tree->Scalar("")
+                                                                            : DataNode{.file = _folder, .line = 1};
+        _errors.Add(where, fmt::format("the game opens '{}', which must hold a {}", name, TypeName(*wanted.type)));
     }
 }
 

@@ -36,7 +36,8 @@ public:
     /// Adds or replaces a file that exists only in memory.
     void AddFile(const std::string& name, std::string_view yaml);
 
-    /// Loads and checks every file. One that others extend or nest is checked as a part of those.
+    /// Loads and checks every file. One that others extend or nest is checked as a part of those. So is each file that
+    /// code opens by name (`Types::Opens`).
     void LoadAll();
 
     DataErrors& Errors() { return _errors; }
@@ -68,6 +69,7 @@ private:
     struct Booking;
 
     void Discard();
+    void CheckOpenedFiles();
     Object* Get(std::string_view name, WantedType wanted);
     File* Find(const DataNode& name, DataErrors& errors);
     const DataNode::Ptr& Tree(File& file);
@@ -76,6 +78,8 @@ private:
     std::unique_ptr<SceneObject> Build(File& file);
 
     DataErrors _errors;
+    /// The data folder, as errors call it.
+    DataNode::File _folder;
     std::map<std::string, std::unique_ptr<File>, std::less<>> _files;
     std::vector<Booking> _bookings;
     int _openBatches = 0;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/data/fields.h"
 
@@ -43,6 +44,12 @@ public:
 
     using DocumentReader = std::function<void(std::span<const Document>, DataErrors&)>;
 
+    /// A file that code opens by its name, and what it must hold.
+    struct OpenedFile {
+        std::string name;
+        WantedType wanted;
+    };
+
     /// Registers `T` under its own name. Records of different bases may share a name.
     template <std::derived_from<Described> T>
     TypeInfo& Add(std::string name = TypeName(typeid(T))) {
@@ -80,10 +87,17 @@ public:
     /// Hands the data files whose names start with `prefix` to `reader`, before any other file is loaded.
     void Documents(const std::string& prefix, DocumentReader reader) { _documents[prefix] = std::move(reader); }
 
+    /// Asks the data for the file `name`, which code opens as a `T` with no reference to it in the data.
+    template <class T>
+    void Opens(std::string name) {
+        _opened.push_back({std::move(name), WantedType::Of<T>()});
+    }
+
     const TypeInfo* Find(std::string_view name, Family family) const;
     const OperationInfo* FindOperation(std::string_view name) const;
     std::unique_ptr<Described> CreateRecord(std::string_view name, WantedType wanted) const;
     const OrderedMap<std::string, DocumentReader>& DocumentReaders() const { return _documents; }
+    const std::vector<OpenedFile>& OpenedFiles() const { return _opened; }
 
     /// The execution order of a component type; 0 for one that is not registered.
     int OrderOf(const std::type_info& type) const;
@@ -95,6 +109,7 @@ private:
     std::multimap<std::string, TypeInfo, std::less<>> _types;
     std::map<std::string, OperationInfo, std::less<>> _operations;
     OrderedMap<std::string, DocumentReader> _documents;
+    std::vector<OpenedFile> _opened;
 };
 
 }  // namespace Engine

@@ -36,6 +36,12 @@ void SceneObject::KeepAcrossScenes() {
 
 Ref<SceneObject> SceneObject::Parent() const { return _parent && !_parent->_isSceneRoot ? _parent : nullptr; }
 
+const SceneObject& SceneObject::Top() const {
+    const SceneObject* top = this;
+    while (top->Parent()) top = top->Parent().Get();
+    return *top;
+}
+
 void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     if (!parent) parent = &PerGame<Scene>().Root();
     if (parent == _parent) return;

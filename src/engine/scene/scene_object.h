@@ -54,6 +54,9 @@ public:
     /// None at the top of the scene.
     Ref<SceneObject> Parent() const;
 
+    /// The last object that `Parent` leads to. While a scene is built and checked, its root, which holds all of it.
+    const SceneObject& Top() const;
+
     enum class Keep { WorldPose, LocalPose };
 
     /// Makes it the last child of `parent`, or of the scene when that is null.

@@ -14,9 +14,10 @@ UtcTime RealTime::LastConnection() { return Singleton::Get<RealTime>()->_lastCon
 void RealTime::OnWake() { Singleton::Set(this); }
 
 void RealTime::OnEnable() {
-    const std::optional<UtcTime> last = FindSavedTime(SAVE);
-    _firstConnection = !last;
-    _lastConnection = last.value_or(Time::UtcNow());
+    // Only a save with no connection at all is new: one that cannot be read was a connection all the same, and as
+    // a first launch it would reset every scheduler and hand out again what was taken today.
+    _firstConnection = !Prefs::All().contains(SAVE);
+    _lastConnection = FindSavedTime(SAVE).value_or(Time::UtcNow());
     // A game that is killed is never disabled, and every start would count as the first.
     SaveConnection();
 }

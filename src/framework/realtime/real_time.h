@@ -13,9 +13,11 @@ class RealTime final : public Component {
 public:
     static constexpr std::string_view SAVE = "LAST_CONNECTION";
 
+    /// Whether no connection was saved. One that was saved unreadably is logged, and counts as a connection now.
     static bool IsFirstConnection();
 
-    /// When the game was last closed or, if it was killed, started. On the first launch, this start.
+    /// When the game was last closed or, if it was killed, started. On the first launch, or when that cannot be read,
+    /// this start.
     static UtcTime LastConnection();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/log.h"
 #include "engine/core/utc_text.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/label.h"
@@ -21,10 +22,18 @@ void RealTimer::LoadSave() {
     const std::optional<UtcTime> end = FindSavedTime(_saveKey);
     const UtcTime now = Time::UtcNow();
     _isComplete = !end || now >= *end;
-    _isRunning = !_isComplete && Prefs::GetBool(PauseSaveKey(), true);
+    _isRunning = !_isComplete && IsSavedAsRunning();
     _delay = RefreshInterval;
     if (end) _endTime = *end;
     if (!_isComplete) _timeRemaining = _endTime - now;
+}
+
+bool RealTimer::IsSavedAsRunning() const {
+    // Absent, it runs; text or a real is logged by the store and reads as absent.
+    const std::optional<int> flag = Prefs::FindInt(PauseSaveKey());
+    if (flag && *flag != 0 && *flag != 1)
+        Log::Warning("the saved {} is {}, neither 0 nor 1, and holds its countdown", PauseSaveKey(), *flag);
+    return flag.value_or(1) == 1;
 }
 
 void RealTimer::Start(TimeSpan time) {

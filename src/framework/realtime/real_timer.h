@@ -59,6 +59,8 @@ private:
     static std::string HoursMinutesSeconds(TimeSpan time);
 
     void OnTimerComplete();
+    /// Whether the saved flag lets it run: only 1 does, and so does no flag at all.
+    bool IsSavedAsRunning() const;
     void RefreshTexts();
     bool IsSaved() const { return !_saveKey.empty(); }
     std::string PauseSaveKey() const { return "PAUSE_" + _saveKey; }

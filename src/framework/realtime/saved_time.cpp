@@ -7,10 +7,11 @@
 namespace Korvane {
 
 std::optional<UtcTime> FindSavedTime(std::string_view key) {
-    const std::string text = Prefs::GetString(key);
-    if (text.empty()) return std::nullopt;
-    const std::optional<UtcTime> time = ParseUtc(text);
-    if (!time) Log::Warning("the saved {} is not a time: {}", key, text);
+    // Text of the wrong type is logged by the store.
+    const std::optional<std::string> text = Prefs::FindString(key);
+    if (!text) return std::nullopt;
+    const std::optional<UtcTime> time = ParseUtc(*text);
+    if (!time) Log::Warning("the saved {} is not a time: '{}'", key, *text);
     return time;
 }
 

@@ -8,7 +8,7 @@
 
 namespace Korvane {
 
-/// The time saved under `key`. Text that is no time is logged, and reads as absent.
+/// The time saved under `key`. A value that is no time, empty text included, is logged and reads as absent.
 std::optional<UtcTime> FindSavedTime(std::string_view key);
 
 }  // namespace Korvane

@@ -108,6 +108,14 @@ public:
     Iterator begin() const { return Iterator(*this); }
     std::default_sentinel_t end() const { return {}; }
 
+    /// The head and then the tail, each element once.
+    std::vector<T> Elements() const {
+        std::vector<T> elements = _mainBuffer;
+        const std::vector<T>& tail = _circularBuffer;
+        elements.insert(elements.end(), tail.begin(), tail.end());
+        return elements;
+    }
+
 private:
     int _length = 0;
     std::vector<T> _mainBuffer;

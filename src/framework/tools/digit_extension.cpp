@@ -42,4 +42,9 @@ std::string FormatNumber(double number, std::string_view suffixes) {
 
 std::string FormatTenths(double value) { return LocalizeNumber(ToString(std::round(value * 10) / 10)); }
 
+std::string FormatTenths(float value) {
+    // Rounded wide, where ten times the largest float still fits, and written as the float nearest to that.
+    return LocalizeNumber(ToString(static_cast<float>(std::round(double{value} * 10) / 10)));
+}
+
 }  // namespace Korvane::DigitExtension

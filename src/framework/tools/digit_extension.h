@@ -13,8 +13,10 @@ inline constexpr std::array<std::string_view, 9> FORMAT = {"", "K", "M", "B", "t
 
 std::string Format(double value);
 
-/// In full, with one decimal unless that is 0. Halves round away from zero.
+/// In full, with one decimal unless that is 0. Halves round away from zero. A float is written with its own digits,
+/// not those that it would show as a double.
 std::string FormatTenths(double value);
+std::string FormatTenths(float value);
 
 /// `suffixes` holds one suffix for each power of 1000, the 0th first.
 std::string FormatNumber(double number, std::span<const std::string_view> suffixes = FORMAT);

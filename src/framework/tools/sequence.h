@@ -15,6 +15,10 @@ public:
 
     /// Undoes or tidies the step. It is also called on one that never ran.
     virtual void Clear() = 0;
+
+    /// Whether its last run ended without doing what it is there for. The steps after it would tell of what did not
+    /// happen, so a tutorial stops there.
+    virtual bool GaveUp() const { return false; }
 };
 
 /// A trigger. It serves one callback, so `Clear` needs no telling which.

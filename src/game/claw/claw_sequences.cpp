@@ -46,12 +46,14 @@ void HorizontalControll::Describe(Fields& f) {
     f("input", _input, Optional);
     f("controlLimits", _controlLimits, Required);
     f("center", _center);
+    f("hint", _hint);
 }
 
 Routine HorizontalControll::Apply(Ref<Claw> claw) {
     _cta = Singleton::Get<CTAView>();
     if (_cta) {
         _cta->SetLock(false);
+        _cta->SetHint(_hint);
         _cta->Show(HintDelay);
     }
     _clawMachine = claw;

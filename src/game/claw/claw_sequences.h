@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/localization/localization.h"
 #include "game/claw/claw_sequencer.h"
 #include "game/run/player_input.h"
 
@@ -21,7 +22,8 @@ private:
     Ref<SceneObject> _point;
 };
 
-/// Lets the player drag the claw sideways, within `controlLimits` ([left, right]) of `center`, until they let go.
+/// Lets the player drag the claw sideways, within `controlLimits` ([left, right]) of `center`, until they let go. The
+/// call-to-action hint says `hint` meanwhile, or its usual text without one.
 class HorizontalControll final : public ClawSequence {
 public:
     void Describe(Fields& f) override;
@@ -36,6 +38,7 @@ private:
     Ref<PlayerInput> _input;
     Vec2 _controlLimits;
     Ref<SceneObject> _center;
+    TextKey _hint;
 
     bool _released = false;
     Ref<Claw> _clawMachine;

@@ -1,6 +1,12 @@
 #include "game/combat/enemy_action_sequencer.h"
 
+#include <fmt/format.h>
+
+#include <set>
+
+#include "engine/core/per_game.h"
 #include "engine/data/fields.h"
+#include "engine/localization/fill_in.h"
 #include "game/combat/character.h"
 #include "game/effects/combat_actions.h"
 #include "game/effects/presentation_actions.h"
@@ -15,6 +21,21 @@ void EnemyActionSequencer::Describe(Fields& f) {
     f("description", _description);
     f("localizationKey", _localizationKey);
     f("action", _action);
+}
+
+// A placeholder without a value would reach the player as it is written.
+void EnemyActionSequencer::OnLoaded(Fields& f) {
+    if (!_action) return;
+    const size_t given = _action->Owner().GetAllInChildren<IEffectValue>().size();
+    const auto refuse = [&](std::string_view key, std::string_view format) {
+        const std::set<size_t> wanted = PlaceholdersOf(format);
+        if (wanted.empty() || *wanted.rbegin() < given) return;
+        f.Error(key, fmt::format("asks for {{{}}}, but the move gives {}", *wanted.rbegin(),
+                                 given == 1 ? "1 value" : fmt::format("{} values", given)));
+    };
+    refuse("stackFormat", _stackFormat);
+    const std::string* description = PerGame<Localization>().Find(_localizationKey);
+    if (description) refuse("localizationKey", *description);
 }
 
 void EnemyActionSequencer::OnEnable() {

@@ -17,6 +17,7 @@ class ActionView;
 class EnemyActionSequencer final : public Component {
 public:
     void Describe(Fields& f) override;
+    void OnLoaded(Fields& f) override;
 
     void Initialize(Character& character);
     bool CanRun() const { return !RunOnce || _runs == 0; }

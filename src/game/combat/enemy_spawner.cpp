@@ -17,10 +17,8 @@ void TurnBaseSpawner::Describe(Fields& f) {
 }
 
 void TurnBaseSpawner::Spawn(const std::vector<Ref<Character>>& enemies, const LevelData::Wave& wave, float waitTime) {
-    if (enemies.empty() || _spawnpoints.size() < enemies.size()) return;
+    if (!CanSpawn(Count(enemies))) return;
     const std::vector<Vec2>& points = _spawnpoints[enemies.size() - 1].Points;
-    if (points.size() < enemies.size()) return;
-
     for (int i = 0; i < Count(enemies); ++i) {
         if (wave.NoRunSequence) {
             Pool::Spawn(enemies[i], nullptr, {points[i], 0});
@@ -28,6 +26,10 @@ void TurnBaseSpawner::Spawn(const std::vector<Ref<Character>>& enemies, const Le
             WalkIn(enemies[i], points[i], waitTime);
         }
     }
+}
+
+bool TurnBaseSpawner::CanSpawn(int count) const {
+    return count > 0 && count <= Count(_spawnpoints) && Count(_spawnpoints[count - 1].Points) >= count;
 }
 
 void TurnBaseSpawner::WalkIn(Ref<Character> original, Vec2 point, float waitTime) const {

@@ -14,6 +14,9 @@ class EnemySpawner : public Component {
 public:
     /// `enemies` are templates. They set off after `waitTime` seconds.
     virtual void Spawn(const std::vector<Ref<Character>>& enemies, const LevelData::Wave& wave, float waitTime) = 0;
+
+    /// Whether it can bring on a battle of that many.
+    virtual bool CanSpawn(int count) const = 0;
 };
 
 /// Walks the enemies in to the layout for their number. Without such a layout it spawns none.
@@ -21,6 +24,7 @@ class TurnBaseSpawner final : public EnemySpawner {
 public:
     void Describe(Fields& f) override;
     void Spawn(const std::vector<Ref<Character>>& enemies, const LevelData::Wave& wave, float waitTime) override;
+    bool CanSpawn(int count) const override;
 
 private:
     struct Spawnpoints {

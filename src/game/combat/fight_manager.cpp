@@ -2,7 +2,9 @@
 
 #include "engine/core/collections.h"
 #include "engine/core/log.h"
+#include "engine/core/per_game.h"
 #include "engine/data/fields.h"
+#include "engine/platform/dev_mode.h"
 #include "engine/scene/pool.h"
 #include "framework/tools/singleton.h"
 #include "game/combat/character.h"
@@ -141,7 +143,8 @@ void FightManager::OnTurnStarted(Ref<ITurnEntity> entity) {
 
 void FightManager::OnTurnEnded(Ref<ITurnEntity> entity) {
     if (!entity.As<Hero>()) return;
-    Log::Info("the hero's turn ends");
+    // Only for developers: the window test, which has nothing else to watch, counts the turns that the mouse played.
+    if (PerGame<DevMode>().isOn) Log::Info("the hero's turn ends");
     if (!_enemies.IsEmpty()) HandOver(_enemyKey, _enemies);
 }
 

@@ -25,8 +25,6 @@ namespace Korvane {
 
 namespace {
 
-constexpr std::string_view GoldId = "gold_currency";
-
 struct FastTimerSwitch {
     bool isOn = false;
 };
@@ -107,7 +105,7 @@ void KorvaneDebugger::CompleteWave() { Cheats::CompleteWave(); }
 void KorvaneDebugger::CompleteLevel() {
     if (!Cheats::IsRoomRunning()) return;
     const Ref<WaveManager> waves = Singleton::Get<WaveManager>();
-    const Ref<CurrencySO> gold = (*Singleton::Get<CurrencyManager>())[GoldId];
+    const Ref<CurrencySO> gold = (*Singleton::Get<CurrencyManager>())[CurrencyManager::GOLD_ID];
     const double average = waves->LevelData->AverageGold();
     if (gold && gold->RecordAmount() < average) {
         gold->Add(Singleton::Get<LevelDifficultyMultiplier>()->GetCoinMultiplier(average - gold->RecordAmount()));

@@ -1,5 +1,7 @@
 #include "game/economy/currency_manager.h"
 
+#include <fmt/format.h>
+
 #include "engine/data/fields.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/particles.h"
@@ -46,6 +48,9 @@ void CurrencyManager::OnLoaded(Fields& f) {
     for (const Ref<CurrencySO>& currency : _currencies) {
         if (currency && !ids.Add(currency->Id)) f.Error("currencies", "has two with the Id " + currency->Id);
     }
+    if (!ids.Contains(std::string(GOLD_ID)))
+        f.Error("currencies",
+                fmt::format("has none with the Id {}, by which the cheat console finds the gold", GOLD_ID));
 }
 
 void CurrencyManager::OnWake() {

@@ -25,6 +25,8 @@ class CurrencyView;
 class CurrencyManager final : public Component {
 public:
     static constexpr std::string_view SAVE_KEY = "CURRENCIES_DATA";
+    /// The `Id` by which the cheat console finds the gold. The data must list a currency with it.
+    static constexpr std::string_view GOLD_ID = "gold_currency";
 
     void Describe(Fields& f) override;
     void OnLoaded(Fields& f) override;

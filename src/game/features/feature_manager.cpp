@@ -1,5 +1,7 @@
 #include "game/features/feature_manager.h"
 
+#include <algorithm>
+
 #include "engine/data/fields.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/pool.h"
@@ -134,7 +136,9 @@ void FeatureManager::Land(const std::string& featureKey) {
     unlock.Move.Kill();
     if (unlock.Icon) Pool::Despawn(unlock.Icon->Owner());
     CallListenerUnlock(unlock.Key);
-    if (_unlocks.empty()) _raycastBlocker->SetActive(false);
+    // An announcement still to come needs its button: the blocker is for the flights alone.
+    const auto flies = [](const Unlock& each) { return bool(each.Icon); };
+    if (std::none_of(_unlocks.begin(), _unlocks.end(), flies)) _raycastBlocker->SetActive(false);
 }
 
 void FeatureManager::OnDisable() {

@@ -3,6 +3,7 @@
 #include "engine/data/fields.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/group.h"
+#include "engine/ui/label.h"
 #include "framework/tools/singleton.h"
 #include "game/hud/transitions.h"
 #include "game/run/game_state_machine.h"
@@ -16,7 +17,13 @@ constexpr float HideSeconds = 0.25f;
 
 }  // namespace
 
-void CTAView::Describe(Fields& f) { f("canvasGroup", _canvasGroup); }
+void CTAView::Describe(Fields& f) {
+    f("canvasGroup", _canvasGroup);
+    f("label", _label);
+    f("hint", _hint, NotEmpty);
+}
+
+void CTAView::SetHint(const TextKey& key) { _label->SetKey(key.empty() ? _hint : key); }
 
 void CTAView::Show() {
     if (_lock || _canvasGroup->alpha == 1) return;

@@ -43,6 +43,10 @@ void PerkSystem::OnLoaded(Fields& f) {
         const auto isTwin = [&](const Ref<PerkSO>& other) { return other != perk && other->GUID == perk->GUID; };
         if (std::any_of(all.begin(), all.end(), isTwin))
             f.Error("families", fmt::format("'{}' shares its GUID", perk->Name));
+        // The collection book keys its entries by name.
+        const auto isNamesake = [&](const Ref<PerkSO>& other) { return other != perk && other->Name == perk->Name; };
+        if (std::any_of(all.begin(), all.end(), isNamesake))
+            f.Error("families", fmt::format("two perks are named '{}'", perk->Name));
         for (const Ref<PerkSO>& unlocked : perk->ToUnlockOnSelected) {
             if (!Contains(all, unlocked)) f.Error("families", fmt::format("'{}' is in no family", unlocked->Name));
         }
@@ -58,10 +62,8 @@ void PerkSystem::RefuseStrays(Fields& f, const std::vector<Ref<PerkSO>>& all) co
             f.Error("families", fmt::format("'{}', in the {} of {}, is in no family", perk->AssetName(), field,
                                             holder.AssetName()));
     };
-    const SceneObject* top = &Owner();
-    while (top->Parent()) top = top->Parent().Get();
-
-    for (const Ref<HeroSystem>& roster : top->GetAllInChildren<HeroSystem>(SceneObject::Search::All)) {
+    const SceneObject& top = Owner().Top();
+    for (const Ref<HeroSystem>& roster : top.GetAllInChildren<HeroSystem>(SceneObject::Search::All)) {
         for (const Ref<HeroSO>& hero : roster->Heroes) {
             if (!hero) continue;
             for (const Ref<PerkSO>& perk : hero->PerkPool) refuse(perk, "PerkPool", *hero);
@@ -70,11 +72,10 @@ void PerkSystem::RefuseStrays(Fields& f, const std::vector<Ref<PerkSO>>& all) co
             }
         }
     }
-    for (const Ref<LevelManager>& levels : top->GetAllInChildren<LevelManager>(SceneObject::Search::All)) {
+    for (const Ref<LevelManager>& levels : top.GetAllInChildren<LevelManager>(SceneObject::Search::All)) {
         const Ref<LevelListSO> list = levels->Levels();
         if (!list) continue;
-        for (int i = 0; i < list->Levels.LengthMain() + list->Levels.LengthCircular(); ++i) {
-            const Ref<LevelData> level = list->Levels[i];
+        for (const Ref<LevelData>& level : list->Levels.Elements()) {
             if (!level) continue;
             for (const LevelData::Wave& room : level->Rooms) {
                 for (const Ref<PerkSO>& perk : room.PerkShopMode.ForcedPerks) refuse(perk, "ForcedPerks", *level);

@@ -1,5 +1,7 @@
 #include "game/run/fight_wave.h"
 
+#include <fmt/core.h>
+
 #include "framework/sound/play_music.h"
 #include "framework/tools/singleton.h"
 #include "framework/tools/slow_motion.h"
@@ -14,6 +16,7 @@
 #include "game/hud/boss_entry.h"
 #include "game/hud/fight_steps_view.h"
 #include "game/run/game_state_machine.h"
+#include "game/run/level_list_so.h"
 #include "game/run/level_manager.h"
 #include "game/run/mox_singleplayer.h"
 #include "game/run/player.h"
@@ -50,6 +53,29 @@ void FightWave::Describe(Fields& f) {
     f("spawner", _spawner);
     f("music", _music);
     f("bossMusic", _bossMusic);
+}
+
+// The levels that this room plays come from the level manager, and the scene is the one place where both are in reach.
+void FightWave::OnLoaded(Fields& f) {
+    if (!_spawner) return;
+    for (const Ref<LevelManager>& levels : Owner().Top().GetAllInChildren<LevelManager>(SceneObject::Search::All)) {
+        if (!levels->Levels()) continue;
+        for (const Ref<LevelData>& level : levels->Levels()->Levels.Elements()) {
+            if (level) RefuseUnspawnable(f, *level);
+        }
+    }
+}
+
+void FightWave::RefuseUnspawnable(Fields& f, const LevelData& level) const {
+    for (const LevelData::Wave& room : level.Rooms) {
+        if (room.Mode != GameMode::Fight) continue;
+        for (const LevelData::Battle& battle : room.FightMode.Battles) {
+            const int count = Count(battle.Enemies);
+            if (!_spawner->CanSpawn(count))
+                f.Error("spawner",
+                        fmt::format("has no layout for the {} enemies of a battle of {}", count, level.AssetName()));
+        }
+    }
 }
 
 void FightWave::OnInitialize() {

@@ -18,6 +18,7 @@ class TurnManager;
 class FightWave final : public WaveBehaviour {
 public:
     void Describe(Fields& f) override;
+    void OnLoaded(Fields& f) override;
 
     void Begin() override;
     void OnRevive() override;
@@ -34,6 +35,8 @@ private:
 
     void OnInitialize() override;
     void OnStopped() override;
+    /// Reports each battle of `level` that the spawner has no layout for.
+    void RefuseUnspawnable(Fields& f, const LevelData& level) const;
 
     Routine RoomEnterSequence();
     void AnnounceBoss();

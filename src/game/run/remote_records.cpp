@@ -50,6 +50,7 @@ TimeSpan RemoteRealtime::ToTimeSpan() const {
 
 void RemoteMinigame::OnLoaded(Fields& f) {
     RemoteRealtime::OnLoaded(f);
+    if (ToTimeSpan() <= TimeSpan::zero()) f.Error("Time", "must be longer than nothing");
     if (ToTimeSpan() >= std::chrono::days(1)) f.Error("Time", "must be shorter than a day");
 }
 

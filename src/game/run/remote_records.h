@@ -71,7 +71,7 @@ struct RemoteDailyFreeGift final : FreeGift {
 /// The gold that a video earns.
 struct RemoteRVGoldGift final : FreeGift {};
 
-/// The daily minigame's cooldown, under a day, as its countdowns show no days.
+/// The daily minigame's cooldown: some time, and under a day, as its countdowns show no days.
 struct RemoteMinigame final : RemoteRealtime {
     void OnLoaded(Fields& f) override;
 };

@@ -1,5 +1,7 @@
 #include "game/talents/linear_talent_tree.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/data/fields.h"
@@ -34,6 +36,16 @@ void ALinearTalentTreeBehaviour::Describe(Fields& f) {
     f("saveKey", _saveKey, NotEmpty);
     f("talentTree", _talentTree, Required);
     f("view", _view, Optional);
+}
+
+// A step acts only once it is bought, or shown by the view, so a talent that cannot act on the data would fail in play.
+void ALinearTalentTreeBehaviour::OnLoaded(Fields& f) {
+    const std::shared_ptr<Talents::Data> data = DataConstructor();
+    for (const Ref<TalentSO>& talent : _talentTree.Talents.Elements()) {
+        if (!talent || !talent->Behaviour) continue;
+        if (const std::optional<std::string> refusal = talent->Behaviour->Refusal(*data))
+            f.Error("talentTree", fmt::format("'{}' {}", talent->AssetName(), *refusal));
+    }
 }
 
 void ALinearTalentTreeBehaviour::OnWake() { Initialize(); }

@@ -48,6 +48,7 @@ public:
 class ALinearTalentTreeBehaviour : public Component {
 public:
     void Describe(Fields& f) override;
+    void OnLoaded(Fields& f) override;
 
     void Upgrade() { _talentTree.Upgrade(); }
 

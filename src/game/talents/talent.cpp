@@ -1,5 +1,7 @@
 #include "game/talents/talent.h"
 
+#include <fmt/format.h>
+
 #include "engine/data/fields.h"
 #include "framework/tools/digit_extension.h"
 
@@ -17,6 +19,13 @@ void PlayerTalent::Apply(Talents::Data& data) {
 std::string PlayerTalent::ToString(const Talents::Data& data) const {
     const float value = dynamic_cast<const TalentData&>(data).Stats[StatType];
     return DigitExtension::Format(_isPercentage ? value * 100 : value);
+}
+
+std::optional<std::string> PlayerTalent::Refusal(const Talents::Data& data) const {
+    const auto* talents = dynamic_cast<const TalentData*>(&data);
+    if (!talents) return "acts on the player's talents only";
+    if (talents->Stats.StatDictionnary.Contains(StatType)) return std::nullopt;
+    return fmt::format("raises {}, which the track's table does not hold", NameOf(StatType));
 }
 
 void TalentSO::Describe(Fields& f) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/data/described.h"
@@ -35,6 +36,8 @@ public:
     virtual void Apply(Talents::Data& data) = 0;
     /// The value that the step's text shows, for data that already holds this step.
     virtual std::string ToString(const Talents::Data& data) const = 0;
+    /// What keeps it from acting on `data`, fresh from its track; none when nothing does.
+    virtual std::optional<std::string> Refusal(const Talents::Data& data) const = 0;
 };
 
 /// Adds a modifier to one stat of a `TalentData`: `{StatType: MaxHealth, Value: 0.02, isPercentage: true}`.
@@ -45,6 +48,8 @@ public:
     void Apply(Talents::Data& data) override;
     /// The running total of its stat, in percent with `isPercentage`.
     std::string ToString(const Talents::Data& data) const override;
+    /// The table of a `TalentData` holds only the stats that its track gives it.
+    std::optional<std::string> Refusal(const Talents::Data& data) const override;
 
 private:
     bool _isPercentage = false;

@@ -91,12 +91,15 @@ void ControlClaw::Describe(Fields& f) {
     f("tapInfo", _tapInfo, Optional);
     f("releaseInfo", _releaseInfo, Optional);
     f("tryAgain", _tryAgain, Optional);
+    f("wrongCatch", _wrongCatch, Optional);
     f("itemsToValidate", _itemsToValidate, NotEmpty, Template);
 }
 
 Routine ControlClaw::Launch() {
+    _caughtOther = false;
     Show(_tapInfo, true);
     Show(_tryAgain, false);
+    Show(_wrongCatch, false);
     Show(_releaseInfo, false);
     PlayerInput::SetControllable(true);
     PlayerInput::onInputChanged().Add(this, &ControlClaw::OnInput);
@@ -121,6 +124,7 @@ void ControlClaw::Clear() {
     }
     Show(_tapInfo, false);
     Show(_tryAgain, false);
+    Show(_wrongCatch, false);
     Show(_releaseInfo, false);
 }
 
@@ -134,7 +138,12 @@ void ControlClaw::OnInput(PlayerInput::State state, Vec2) {
 }
 
 void ControlClaw::OnItemEnteredPipeline(Ref<MoxItem> item) {
-    if (item && Contains(_itemsToValidate, item->Prefab)) Complete();
+    if (!item) return;
+    if (Contains(_itemsToValidate, item->Prefab)) {
+        Complete();
+    } else {
+        _caughtOther = true;
+    }
 }
 
 void ControlClaw::OnMainClawChanged(Ref<Claw>) {
@@ -143,7 +152,10 @@ void ControlClaw::OnMainClawChanged(Ref<Claw>) {
     const std::vector<Ref<Claw>>& clawList = Singleton::Get<Player>()->ClawMachines;
     if (!spawner || clawList.empty()) return;
     spawner->Spawn(clawList.front());
-    Show(_tryAgain, true);
+    const bool wrongCatch = _caughtOther && _wrongCatch;
+    _caughtOther = false;
+    Show(_wrongCatch, wrongCatch);
+    Show(_tryAgain, !wrongCatch);
     Show(_tapInfo, false);
     _retry.Kill();
     _retry = Tweens::Delay(this, TryAgainSeconds, [this] { ShowTapInfo(); }).OnRealTime();
@@ -152,6 +164,7 @@ void ControlClaw::OnMainClawChanged(Ref<Claw>) {
 void ControlClaw::ShowTapInfo() {
     Show(_tapInfo, true);
     Show(_tryAgain, false);
+    Show(_wrongCatch, false);
 }
 
 Routine LockCTA::Launch() {

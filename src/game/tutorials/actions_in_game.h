@@ -77,8 +77,9 @@ private:
 };
 
 /// Guides the first grab, and ends once one of `itemsToValidate` enters the pipe. Each claw that ends without one is
-/// replaced, with the try-again hint for a second. It must start once the turn's first claw is the main one, with
-/// another queued behind it, or the first claw counts as a miss and the last one ends the turn.
+/// replaced, with a hint for a second: `wrongCatch` when the claw brought other items, or else `tryAgain`. It must
+/// start once the turn's first claw is the main one, with another queued behind it, or the first claw counts as a miss
+/// and the last one ends the turn.
 class ControlClaw final : public IAction, public AWaitable {
 public:
     void Describe(Fields& f) override;
@@ -95,8 +96,11 @@ private:
     Ref<SceneObject> _tapInfo;
     Ref<SceneObject> _releaseInfo;
     Ref<SceneObject> _tryAgain;
+    Ref<SceneObject> _wrongCatch;
     std::vector<Ref<MoxItem>> _itemsToValidate;
     Tween _retry;
+    /// The claw under way has brought items, none of them one to validate.
+    bool _caughtOther = false;
 };
 
 /// Hides the hint that invites the player to touch the machine, until the end of the tutorial.

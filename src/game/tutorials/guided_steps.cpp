@@ -44,6 +44,11 @@ Routine ForcedClick::WaitForClick(Ref<Button> button) {
 }
 
 void ForcedClick::GiveUp() {
+    _gaveUp = true;
+    TakeDown();
+}
+
+void ForcedClick::TakeDown() {
     TutorialManager::HideOverlay();
     TutorialManager::HideFinger();
 }
@@ -55,6 +60,7 @@ void ForceTalentUpgrade::Describe(Fields& f) {
 }
 
 Routine ForceTalentUpgrade::Launch() {
+    Begin();
     const Ref<PlayerTalentTree> tree = Singleton::Get<PlayerTalentTree>();
     _step = tree ? _view->GetStepByIndex(tree->Level()) : nullptr;
     const Ref<Button> button = _step ? _step->Button() : nullptr;
@@ -83,6 +89,7 @@ void ForceEquip::Describe(Fields& f) {
 }
 
 Routine ForceEquip::Launch() {
+    Begin();
     const std::vector<Ref<SelectableEquipmentView>>& views = _view->GetInventoryViews();
     if (views.empty() || !views.front()) co_return;
 
@@ -96,7 +103,10 @@ Routine ForceEquip::Launch() {
 
     co_await EndOfFrame();
     _equipButton = _popup->EquipButton();
-    if (!IsPressable(_equipButton)) co_return Clear();
+    if (!IsPressable(_equipButton)) {
+        GiveUp();
+        co_return Clear();
+    }
     TutorialManager::Highlight(false, {_equipButton->Owner()});
     PointAt(_equipButton->Owner(), _equipFingerOffset);
     _equipButton->onClick.Add(this, &ForceEquip::Complete);
@@ -107,7 +117,7 @@ Routine ForceEquip::Launch() {
 void ForceEquip::Clear() {
     if (_equipButton) _equipButton->onClick.Remove(this, &ForceEquip::Complete);
     if (_equipmentView) _equipmentView->onSelected.Remove(this, &ForceEquip::OnSelected);
-    GiveUp();
+    TakeDown();
 }
 
 void ForceUpgradeHero::Describe(Fields& f) {
@@ -116,6 +126,7 @@ void ForceUpgradeHero::Describe(Fields& f) {
 }
 
 Routine ForceUpgradeHero::Launch() {
+    Begin();
     const Ref<CurrencyButton> upgrade = _heroView->UpgradeButton();
     _button = upgrade ? upgrade->Button : nullptr;
     if (!IsPressable(_button)) co_return GiveUp();
@@ -129,7 +140,7 @@ Routine ForceUpgradeHero::Launch() {
 
 void ForceUpgradeHero::Clear() {
     if (_button) _button->onClick.Remove(this, &ForceUpgradeHero::Complete);
-    GiveUp();
+    TakeDown();
 }
 
 void WaitForPopupClose::Describe(Fields& f) { f("specialOffers", _specialOffers); }
@@ -152,6 +163,8 @@ void ForceClaimChapterReward::Describe(Fields& f) {
 }
 
 Routine ForceClaimChapterReward::Launch() {
+    Begin();
+    _stepView = nullptr;
     for (const Ref<RewardStepView>& view : _view->Views) {
         if (view && view->Owner().IsActive()) {
             _stepView = view;
@@ -159,7 +172,10 @@ Routine ForceClaimChapterReward::Launch() {
         }
     }
     const Ref<Button> button = _stepView ? _stepView->Button() : nullptr;
-    if (!IsPressable(button)) co_return Clear();
+    if (!IsPressable(button)) {
+        GiveUp();
+        co_return Clear();
+    }
 
     button->onClick.Add(this, &ForceClaimChapterReward::Complete);
     TutorialManager::Highlight(true, {_stepView->Owner()});
@@ -174,7 +190,7 @@ void ForceClaimChapterReward::Clear() {
         if (const Ref<Button> button = _stepView->Button())
             button->onClick.Remove(this, &ForceClaimChapterReward::Complete);
     }
-    GiveUp();
+    TakeDown();
 }
 
 void ScrollTo::Describe(Fields& f) {
@@ -187,7 +203,7 @@ Routine ScrollTo::Launch() {
     ScrollView& scroll = *_scrollRect;
     SceneObject& content = scroll.Content();
     scroll.StopMovement();
-    const Vec2 target = ScrollHelper::GetAnchorPositionToScrollToVertical(scroll, *_object);
+    const Vec2 target = ScrollHelper::GetContentPositionToShowVertical(scroll, *_object);
     if (_time > 0) {
         Tweens::Kill(content);
         const Tween move = Tweens::MoveAnchored(content, target, _time).SetEase(Ease::Linear);

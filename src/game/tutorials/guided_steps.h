@@ -26,17 +26,28 @@ class TalentView;
 /// points the click finger at it and waits for the player to press it, while the rest of the screen stays blocked.
 ///
 /// A forcing step whose button is missing, hidden or cannot be pressed, when it starts or while it waits, takes the
-/// overlay and the fingers down and ends: it would otherwise block the screen for good.
+/// overlay and the fingers down and gives up, which ends its tutorial: it would otherwise block the screen for good,
+/// and the steps after it would speak of what the player did not do.
 namespace Korvane::Tutorials {
 
 /// The base of the forcing steps: the wait for a click on one button, given up when that button cannot be pressed.
 class ForcedClick : public IAction, public AWaitable {
+public:
+    bool GaveUp() const override { return _gaveUp; }
+
 protected:
-    /// Ends on the click, or when the button stops being pressable, which `Clicked` tells apart.
+    /// Ends on the click, or, given up, when the button stops being pressable, which `Clicked` tells apart.
     Routine WaitForClick(Ref<Engine::Button> button);
     bool Clicked() const { return complete; }
+    /// Each launch starts with it.
+    void Begin() { _gaveUp = false; }
+    /// Takes the overlay and the fingers down, and ends the tutorial after this step.
+    void GiveUp();
     /// Takes the overlay and the fingers down.
-    static void GiveUp();
+    static void TakeDown();
+
+private:
+    bool _gaveUp = false;
 };
 
 /// Guides the purchase of the next talent on the track. The row must be on screen; a `ScrollTo` step before brings it.

@@ -24,6 +24,7 @@ void RegisterGenericSteps(Types& types) {
     types.Add<HideFinger>();
     types.Add<WaitForTouch>();
     types.Add<WaitOrTouch>();
+    types.Add<WaitForPopups>();
     types.Add<TextArea>();
     types.Add<HideText>();
     types.Add<PlaySequence>();

@@ -31,7 +31,11 @@ void Tutorial::Execute() {
 }
 
 Routine Tutorial::Run() {
-    for (_step = 0; _step < Count(_actions); ++_step) co_await _actions[_step]->Launch();
+    bool gaveUp = false;
+    for (_step = 0; _step < Count(_actions) && !gaveUp; ++_step) {
+        co_await _actions[_step]->Launch();
+        gaveUp = _actions[_step]->GaveUp();
+    }
     _run = {};
     Prefs::SetInt(SaveKey(), 1);
     if (_isExecutableOnlyOnce) {
@@ -39,7 +43,7 @@ Routine Tutorial::Run() {
         if (_canceler) _canceler->Clear();
     }
     Cancel();
-    _onComplete.Raise();
+    if (!gaveUp) _onComplete.Raise();
 }
 
 void Tutorial::Cancel() {

@@ -15,6 +15,9 @@ namespace Korvane::Tutorials {
 ///
 /// A cancelled run saves nothing and clears every step, also those that never ran; the next start begins again at the
 /// first step. A start during a run is ignored.
+///
+/// A step that gives up ends the run there, as its steps after it would tell of what did not happen: every step is
+/// cleared and the tutorial is saved as done, so that it does not come back, but it raises no `onComplete`.
 class Tutorial final : public Component, public ISequence {
 public:
     static constexpr std::string_view SAVE_PREFIX = "TUTORIAL_";
@@ -31,7 +34,7 @@ public:
     int CurrentStep() const { return IsRunning() ? _step : -1; }
 
     Event<>& onStart() override { return _onStart; }
-    /// Raised only at the end of a run that was not cancelled.
+    /// Raised only at the end of a run that was neither cancelled nor given up.
     Event<>& onComplete() override { return _onComplete; }
 
     void Execute() override;

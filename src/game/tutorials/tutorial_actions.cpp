@@ -1,13 +1,22 @@
 #include "game/tutorials/tutorial_actions.h"
 
+#include "engine/core/per_game.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
 #include "engine/platform/input.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "framework/tools/sequencer.h"
+#include "framework/views/popup.h"
 
 namespace Korvane::Tutorials {
+
+namespace {
+
+bool IsAPopupOpen() { return !PerGame<Scene>().Root().GetAllInChildren<Popup>().empty(); }
+
+}  // namespace
 
 void Delay::Describe(Fields& f) {
     f("type", _type);
@@ -104,6 +113,10 @@ Routine WaitForTouch::Launch() {
     while (!Input::IsPointerDown()) co_await EndOfFrame();
 }
 
+Routine WaitForPopups::Launch() {
+    while (IsAPopupOpen()) co_await NextFrame();
+}
+
 void WaitOrTouch::Describe(Fields& f) { f("time", _time, NonNegative); }
 
 Routine WaitOrTouch::Launch() {
@@ -132,7 +145,7 @@ void TextArea::Describe(Fields& f) {
 }
 
 Routine TextArea::Launch() {
-    TutorialManager::ShowText(_text, _style, _parent, _position, _rotation, _duration);
+    TutorialManager::ShowText(Translate(_text), _style, _parent, _position, _rotation, _duration);
     co_await NextFrame();
 }
 

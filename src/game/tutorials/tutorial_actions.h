@@ -5,6 +5,7 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/data/fields.h"
+#include "engine/localization/localization.h"
 #include "engine/scene/component.h"
 #include "framework/tools/a_waitable.h"
 #include "framework/tools/sequence.h"
@@ -183,6 +184,14 @@ public:
     void Clear() override {}
 };
 
+/// Waits until no popup is open, so that what follows does not show over one; ends at once when none is. A popup that
+/// opens later is not waited for.
+class WaitForPopups final : public IAction {
+public:
+    Routine Launch() override;
+    void Clear() override {}
+};
+
 /// Ends a frame after a touch, or after `time` seconds of game time.
 class WaitOrTouch final : public IAction, public AWaitable {
 public:
@@ -195,7 +204,8 @@ private:
     float _timeLeft = 0;
 };
 
-/// Shows the text box with `text` as written. A `duration` above 0 hides it after so many real seconds.
+/// Shows the text box with the text of the key `text`, in the language in use. A `duration` above 0 hides it after so
+/// many real seconds.
 class TextArea final : public IAction {
 public:
     void Describe(Fields& f) override;
@@ -203,7 +213,7 @@ public:
     void Clear() override { TutorialManager::HideText(); }
 
 private:
-    std::string _text;
+    TextKey _text;
     TutorialManager::TextStyle _style;
     Vec2 _position;
     float _rotation = 0;

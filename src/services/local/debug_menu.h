@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -24,6 +25,8 @@ class InputButton;
 /// nothing in the game: the time runs on under it.
 class DebugMenu final : public Engine::Component {
 public:
+    static constexpr std::string_view File = "services/debug_menu";
+
     void Describe(Engine::Fields& f) override;
 
     /// The pages in the order of their tabs.

@@ -48,10 +48,10 @@ std::optional<std::string> LocalProvider::LocalCurrency() const {
 }
 
 void LocalProvider::ShowRewardedVideo(const std::string&, std::function<void(bool)> onComplete) {
-    ShowScreen<VideoCard>("services/video")->Ask(std::move(onComplete));
+    ShowScreen<VideoCard>()->Ask(std::move(onComplete));
 }
 
-void LocalProvider::ShowPrivacySettings() { ShowScreen<PrivacyScreen>("services/privacy")->Ask({}); }
+void LocalProvider::ShowPrivacySettings() { ShowScreen<PrivacyScreen>()->Ask({}); }
 
 void LocalProvider::LightImpulse() {
     if (hapticsEnabled) Vibrate(ImpulseStrength, ImpulseMilliseconds);
@@ -73,7 +73,7 @@ Routine LocalProvider::WatchDebugKey() {
         if (_debugMenu) {
             _debugMenu->Close();
         } else {
-            _debugMenu = ShowScreen<DebugMenu>("services/debug_menu");
+            _debugMenu = ShowScreen<DebugMenu>();
             _debugMenu->Owner().SetName("DebugMenu");
         }
     }

@@ -60,7 +60,7 @@ void LocalStore::Purchase(const std::string& productId) {
         Start(Fail(PurchaseFailure::ProductUnavailable, productId));
         return;
     }
-    const Ref<StoreSheet> sheet = ShowScreen<StoreSheet>("services/store");
+    const Ref<StoreSheet> sheet = ShowScreen<StoreSheet>();
     sheet->Show(*product, Owns(productId));
     sheet->Ask([this, productId](bool bought) { OnSheetAnswered(productId, bought); });
 }

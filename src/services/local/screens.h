@@ -34,6 +34,8 @@ private:
 /// Asks whether to buy a product.
 class StoreSheet final : public Prompt {
 public:
+    static constexpr std::string_view File = "services/store";
+
     void Describe(Engine::Fields& f) override;
 
     void Show(const Product& product, bool isOwned);
@@ -47,6 +49,8 @@ private:
 /// Stands in for a video, and answers yes by itself when that has run to its end.
 class VideoCard final : public Prompt {
 public:
+    static constexpr std::string_view File = "services/video";
+
     void Describe(Engine::Fields& f) override;
 
 private:
@@ -61,6 +65,8 @@ private:
 /// Holds the switch of the analytics log.
 class PrivacyScreen final : public Prompt {
 public:
+    static constexpr std::string_view File = "services/privacy";
+
     static bool IsAnalyticsAllowed();
 
     void Describe(Engine::Fields& f) override;
@@ -74,9 +80,10 @@ private:
 /// Puts a new instance of that template into the scene.
 Engine::SceneObject& ShowScreen(std::string_view name);
 
+/// The same with the screen's `File`, which the data check makes sure of.
 template <class Screen>
-Engine::Ref<Screen> ShowScreen(std::string_view name) {
-    return ShowScreen(name).Get<Screen>();
+Engine::Ref<Screen> ShowScreen() {
+    return ShowScreen(Screen::File).template Get<Screen>();
 }
 
 }  // namespace Services

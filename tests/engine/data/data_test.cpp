@@ -1,3 +1,4 @@
+#include "engine/platform/folders.h"
 #include "support/scene_test.h"
 
 using namespace Engine;
@@ -127,6 +128,17 @@ TEST_F(DesignerData, EveryMistakeIsReportedWithItsFileAndLine) {
         expected.push_back(StartsWith(fmt::format("{}.yaml:2: {}", name, message)));
     }
     EXPECT_THAT(catalog.Errors().Lines(), testing::ElementsAreArray(expected));
+}
+
+TEST_F(DesignerData, AFileThatCodeOpensByNameMustBeThereAndHoldWhatItNeeds) {
+    PerGame<Types>().Opens<Gadget>("base");
+    PerGame<Types>().Opens<Flavour>("base");
+    PerGame<Types>().Opens<Gadget>("nowhere");
+    PerGame<Catalog>().LoadAll();
+    EXPECT_THAT(PerGame<Catalog>().Errors().Lines(),
+                ElementsAre("base.yaml:2: the game opens 'base', which must hold a Flavour",
+                            fmt::format("{}:1: the game opens 'nowhere', which must hold a Gadget",
+                                        PerGame<Folders>().data.string())));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/utc_text.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/label.h"
+#include "framework/realtime/real_time.h"
 #include "framework/realtime/realtime_event.h"
 #include "framework/realtime/reset_scheduler.h"
 #include "support/scene_test.h"
@@ -111,6 +112,54 @@ TEST_F(RealtimeTest, AHeldCountdownStaysHeldAfterAKill) {
     Countdown().Pause(true);
     RunFor(1.5f);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(RealtimeTest, OnlyAPauseFlagOf1OrNoneLetsASavedCountdownRun) {
+    const struct {
+        void (*save)();
+        bool runs;
+        size_t warnings;
+    } flags[] = {
+        {[] { Prefs::Delete("PAUSE_GIFT"); }, true, 0},      {[] { Prefs::SetInt("PAUSE_GIFT", 1); }, true, 0},
+        {[] { Prefs::SetInt("PAUSE_GIFT", 0); }, false, 0},  {[] { Prefs::SetInt("PAUSE_GIFT", 2); }, false, 1},
+        {[] { Prefs::SetInt("PAUSE_GIFT", -1); }, false, 1}, {[] { Prefs::SetString("PAUSE_GIFT", "1"); }, true, 1},
+    };
+    for (size_t i = 0; i < std::size(flags); ++i) {
+        StartGiftAt("2030-01-01T12:00:00Z");
+        log.TakeWarnings();  // those about the flag of the case before
+        flags[i].save();
+        Frames();
+        Launch("2030-01-01T12:59:59Z");
+        RunFor(3);
+        EXPECT_EQ(completions, flags[i].runs ? 1 : 0) << i;
+        EXPECT_EQ(log.TakeWarnings().size(), flags[i].warnings) << i;
+    }
+}
+
+TEST_F(RealtimeTest, AConnectionThatCannotBeReadIsOneNowAndNoFirstLaunch) {
+    Launch("2030-01-01T09:00:00Z");
+    ASSERT_EQ(dailyResets, 1);
+    void (*const unreadable[])() = {
+        [] { Prefs::SetString("LAST_CONNECTION", "yesterday"); },
+        [] { Prefs::SetString("LAST_CONNECTION", ""); },
+        [] { Prefs::SetInt("LAST_CONNECTION", 1893488400); },
+    };
+    for (size_t i = 0; i < std::size(unreadable); ++i) {
+        unreadable[i]();
+        Frames();
+        Launch("2030-01-01T10:00:00Z");
+        EXPECT_FALSE(RealTime::IsFirstConnection()) << i;
+        EXPECT_EQ(dailyResets, 0) << i;
+        EXPECT_FALSE(At<Weekly>("Weekly").HasReseted()) << i;
+        EXPECT_EQ(log.TakeWarnings().size(), 1u) << i;
+        EXPECT_EQ(Prefs::GetString("LAST_CONNECTION"), "2030-01-01T10:00:00Z") << i;
+    }
+
+    Prefs::Delete("LAST_CONNECTION");
+    Frames();
+    Launch("2030-01-01T11:00:00Z");
+    EXPECT_TRUE(RealTime::IsFirstConnection());
+    EXPECT_EQ(dailyResets, 1);
 }
 
 TEST_F(RealtimeTest, EachPeriodResetsOnceHoweverOftenTheGameIsKilled) {

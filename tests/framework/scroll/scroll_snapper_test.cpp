@@ -40,6 +40,9 @@ TEST(ScrollHelper, BringsAnElementInFromEitherSide) {
     EXPECT_EQ(ScrollHelper::GetAnchorValue(200, 500, -900, 100), 450);
     EXPECT_EQ(ScrollHelper::GetAnchorValue(200, 500, -150, 100), 100);
     EXPECT_EQ(ScrollHelper::GetAnchorValue(200, 500, -400, 100), -400);
+    EXPECT_FALSE(ScrollHelper::IsInView(200, 500, -900, 100));
+    EXPECT_FALSE(ScrollHelper::IsInView(200, 500, -150, 100));
+    EXPECT_TRUE(ScrollHelper::IsInView(200, 500, -400, 100));
 }
 
 TEST_F(ScrollTest, ASnapperSettlesOnTheNearestCardAndTheFirstRestsAtZero) {

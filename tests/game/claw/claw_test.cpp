@@ -158,7 +158,9 @@ TEST_F(ClawTest, RemovingClawsSkipsThoseAlreadyGoneAndStopsThePlayingOne) {
 
 TEST_F(ClawTest, TheHintComesAfterAWhileGoesAtATouchAndIsLockedBetweenClaws) {
     Load();
-    AddFile("hint", "{Group: {alpha: 0}, CTAView: {canvasGroup: .}}");
+    AddFile("hint",
+            "{Group: {alpha: 0}, CTAView: {canvasGroup: ., label: ./Label, hint: steering_hint}, children: {Label: "
+            "{Label: {}}}}");
     const Ref<CTAView> hint = Instantiate(Data<CTAView>("hint"), &At("Canvas"));
     const Ref<Group> group = hint->Owner().Get<Group>();
     Spawn();

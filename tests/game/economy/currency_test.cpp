@@ -24,7 +24,7 @@ protected:
     void Launch(const std::string& moreObjects = "") {
         Restart();
         ASSERT_TRUE(Prefs::Open(_saves.Path()));
-        AddFile("currencies/gold", "CurrencySO: {Id: gold, Icon: currencies/gold, baseAmount: 50}");
+        AddFile("currencies/gold", "CurrencySO: {Id: gold_currency, Icon: currencies/gold, baseAmount: 50}");
         AddFile("currencies/gems", "CurrencySO: {Id: gems}");
         LoadScene(R"(
 Store: {extends: managers/currencies, CurrencyManager: {currencies: [currencies/gold, currencies/gems]}}
@@ -61,7 +61,7 @@ TEST_F(CurrencyTest, GainsAreMultipliedAndPaymentsAreNot) {
 TEST_F(CurrencyTest, AKillLosesNothingOfAFinishedFrame) {
     gold->Add(40.5);
     Frames();
-    EXPECT_EQ(Saved(), R"({"Values":[{"Id":"gold","Data":"{\"Amount\":90.5,\"RecordAmount\":0}"},)"
+    EXPECT_EQ(Saved(), R"({"Values":[{"Id":"gold_currency","Data":"{\"Amount\":90.5,\"RecordAmount\":0}"},)"
                        R"({"Id":"gems","Data":"{\"Amount\":0,\"RecordAmount\":0}"}]})");
     At<CurrencyManager>("Store").RecordAll();
     Frames();
@@ -73,7 +73,7 @@ TEST_F(CurrencyTest, AKillLosesNothingOfAFinishedFrame) {
 
 TEST_F(CurrencyTest, AnUnreadableOrUnknownRecordCostsOnlyItself) {
     Prefs::SetString(CurrencyManager::SAVE_KEY,
-                     R"({"Values":[{"Id":"gold","Data":"{\"Amount\":"},7,)"
+                     R"({"Values":[{"Id":"gold_currency","Data":"{\"Amount\":"},7,)"
                      R"({"Id":"shells","Data":"{}"},{"Id":"gems","Data":"{\"Amount\":9}"}]})");
     Frames();
     Launch();

@@ -12,7 +12,8 @@ namespace Korvane::Features {
 namespace {
 
 /// Two features that open at levels 4 and 5, the second without animation, each with a listener whose `Open` child
-/// stands for its unlocked look, and a third listener whose key names no feature.
+/// stands for its unlocked look, and a third listener whose key names no feature; and a third feature, at level 6,
+/// which no listener shows.
 class FeatureManagerTest : public SceneTest {
 protected:
     void Load(int newestLevel, std::string_view saved = {}) {
@@ -30,6 +31,7 @@ Features:
     features:
       shown: {Name: feature_talents, Icon: icons/tab_talents, Root: /Target, AutoUnlockLevel: 4}
       quiet: {Name: feature_equipment, Icon: icons/tab_equipment, Root: /Target, AutoUnlockLevel: 5, NoAnim: true}
+      later: {Name: feature_heroes, Icon: icons/tab_heroes, Root: /Target, AutoUnlockLevel: 6}
 Popup:
   active: false
   FeaturePopup: {close: ./Close, text: ./Text, icon: ./Icon}
@@ -128,6 +130,28 @@ TEST_F(FeatureManagerTest, AnUnlockAnnouncesThenFliesTheIconAndOpensTheLookWhenI
     EXPECT_FALSE(unlock.IsRunning());
 }
 
+// Two tutorials may unlock at once: the second announcement waits for the first, and the blocker for the flight alone,
+// which would otherwise keep the second announcement from being answered.
+TEST_F(FeatureManagerTest, ASecondUnlockIsAnnouncedInTurnAndFreeToAnswerOnceTheFirstHasLanded) {
+    Load(0);
+    const RoutineHandle first = Unlock("shown");
+    const RoutineHandle second = Unlock("later");
+    Frames();
+    At<Button>("Popup/Close").onClick.Raise();
+    Frames(2);
+    EXPECT_TRUE(At("Blocker").IsActiveSelf());
+    EXPECT_TRUE(At("Popup").IsActiveSelf()) << "the second announcement";
+
+    RunFor(FeatureManager::FlySeconds + 0.05f);
+    EXPECT_FALSE(first.IsRunning());
+    EXPECT_FALSE(At("Blocker").IsActiveSelf());
+    At<Button>("Popup/Close").onClick.Raise();
+    RunFor(FeatureManager::FlySeconds + 0.1f);
+    EXPECT_FALSE(second.IsRunning());
+    EXPECT_EQ(FlyingIcons(), 0);
+    EXPECT_FALSE(At("Blocker").IsActiveSelf());
+}
+
 TEST_F(FeatureManagerTest, AFeatureWithoutAnimationOpensAtOnceAndEndsAFrameLater) {
     Load(4);
     const RoutineHandle unlock = Unlock("quiet");
@@ -138,7 +162,8 @@ TEST_F(FeatureManagerTest, AFeatureWithoutAnimationOpensAtOnceAndEndsAFrameLater
     Frames();
     EXPECT_FALSE(unlock.IsRunning());
     // The first unlock saves every feature, those that the level opened too.
-    EXPECT_EQ(Saved(), R"({"Values":[{"Key":"shown","Unlocked":true},{"Key":"quiet","Unlocked":true}]})");
+    EXPECT_EQ(Saved(), R"({"Values":[{"Key":"shown","Unlocked":true},{"Key":"quiet","Unlocked":true},)"
+                       R"({"Key":"later","Unlocked":false}]})");
 }
 
 TEST_F(FeatureManagerTest, AnInterruptedUnlockStillLandsAndLetsGoOfTheScreen) {

@@ -2,6 +2,8 @@
 #include "framework/tools/singleton.h"
 #include "game/claw/claw_manager.h"
 #include "game/claw/claw_spawner.h"
+#include "game/claw/item_manager.h"
+#include "game/claw/mox_item.h"
 #include "game/economy/reward.h"
 #include "game/run/game_manager.h"
 #include "game/run/game_state_machine.h"
@@ -128,10 +130,12 @@ TEST_F(GameStepsTest, AClawThatMissesIsReplacedAndCancellingKeepsOnlyTheMainOne)
     The<GameManager>().StartNewGameNoLoading(1);
     Tutorial& tutorial = Add("{OnLevel: {type: Exit, anyLevel: true}}",
                              "[WaitTurn: {type: Start, target: Player},"
-                             " ControlClaw: {tapInfo: ./Tap, tryAgain: ./Again, itemsToValidate: [items/star_blade]}]",
-                             "{Tap: {active: false}, Again: {active: false}}");
+                             " ControlClaw: {tapInfo: ./Tap, tryAgain: ./Again, wrongCatch: ./Wrong,"
+                             " itemsToValidate: [items/star_blade]}]",
+                             "{Tap: {active: false}, Again: {active: false}, Wrong: {active: false}}");
     SceneObject& tap = *tutorial.Owner().Find("Tap");
     SceneObject& again = *tutorial.Owner().Find("Again");
+    SceneObject& wrong = *tutorial.Owner().Find("Wrong");
     tutorial.Execute();
     RunFor(3);
     ASSERT_EQ(tutorial.CurrentStep(), 1);
@@ -144,7 +148,21 @@ TEST_F(GameStepsTest, AClawThatMissesIsReplacedAndCancellingKeepsOnlyTheMainOne)
     Frames();
     EXPECT_EQ(claws.ClawAmount(), 2);
     EXPECT_TRUE(again.IsActiveSelf());
+    EXPECT_FALSE(wrong.IsActiveSelf());
     EXPECT_FALSE(tap.IsActiveSelf());
+    RunFor(1.5f);
+    EXPECT_TRUE(tap.IsActiveSelf());
+
+    // The next one brings something else than what is asked for, which is no miss.
+    const std::vector<Ref<MoxItem>> tank = PerGame<Scene>().Root().GetAllInChildren<MoxItem>();
+    ASSERT_FALSE(tank.empty());
+    ASSERT_NE(tank.front()->Prefab, Data<MoxItem>("items/star_blade"));
+    The<ItemManager>().onItemEnteredPipeline.Raise(tank.front());
+    claws.MachineSpawner->Despawn(claws.CurrentClaw());
+    Frames();
+    EXPECT_TRUE(wrong.IsActiveSelf());
+    EXPECT_FALSE(again.IsActiveSelf());
+    EXPECT_EQ(tutorial.CurrentStep(), 1);
 
     tutorial.Cancel();
     RunFor(1.5f);
@@ -152,6 +170,7 @@ TEST_F(GameStepsTest, AClawThatMissesIsReplacedAndCancellingKeepsOnlyTheMainOne)
     EXPECT_EQ(claws.ClawAmount(), 1);
     EXPECT_FALSE(tap.IsActiveSelf()) << "the pending hint went with the step";
     EXPECT_FALSE(again.IsActiveSelf());
+    EXPECT_FALSE(wrong.IsActiveSelf());
 }
 
 }  // namespace

@@ -106,17 +106,30 @@ TEST_F(GuidedStepsTest, ATalentRowRisesAloneAndKeepsTheOverlayWithTheLastBoughtL
     EXPECT_TRUE(row->Owner().Find("Root/LastBought")->IsActive());
 }
 
-// Without the gold its buy button cannot be pressed: waiting for it would block home for good.
-TEST_F(GuidedStepsTest, AForcingStepWhoseButtonCannotBePressedTakesItsOverlayDownAndEnds) {
+// Without the gold its buy button cannot be pressed: waiting for it would block home for good, and the steps after it
+// would tell of a purchase that never was.
+TEST_F(GuidedStepsTest, AForcingStepWhoseButtonCannotBePressedTakesItsOverlayDownAndEndsItsTutorial) {
     Load({"[ForceTalentUpgrade: {view: /Canvas/Screens/Home/Pages/Talents/TalentTrack}, Mark]",
-          "[ForceUpgradeHero: {heroView: /Canvas/Screens/Home/Pages/Heroes/Panel}, Mark]"});
+          "[ForceUpgradeHero: {heroView: /Canvas/Screens/Home/Pages/Heroes/Panel}, Mark]",
+          "[ForceClaimChapterReward: {view: /Canvas/Screens/Home/Pages/Battle/RewardTrack}, Mark]"});
+    int completed = 0;
+    for (int probe = 0; probe < 3; ++probe)
+        At<Tutorial>("Probe" + std::to_string(probe)).onComplete().Add(&Manager(), [&] { ++completed; });
+    const auto expectGivenUp = [&](int probe) {
+        SCOPED_TRACE(probe);
+        const Tutorial& tutorial = At<Tutorial>("Probe" + std::to_string(probe));
+        EXPECT_FALSE(tutorial.IsRunning());
+        EXPECT_EQ(Prefs::GetInt(tutorial.SaveKey()), 1) << "it does not come back";
+        EXPECT_EQ(Marks(), 0);
+        EXPECT_EQ(completed, 0);
+        EXPECT_FALSE(IsBlocking());
+        EXPECT_FALSE(Click().IsActive());
+    };
     Currency("gold").Add(-Currency("gold").Amount());
     Page("Talents");
     Run();
-    Frames();
-    EXPECT_EQ(Marks(), 1);
-    EXPECT_FALSE(IsBlocking());
-    EXPECT_FALSE(Click().IsActive());
+    Frames(2);
+    expectGivenUp(0);
 
     // A button that goes while the step waits ends it the same way.
     Currency("gold").Add(1000);
@@ -126,8 +139,16 @@ TEST_F(GuidedStepsTest, AForcingStepWhoseButtonCannotBePressedTakesItsOverlayDow
     EXPECT_TRUE(IsBlocking());
     hero.UpgradeButton()->Owner().SetActive(false);
     Frames(2);
-    EXPECT_EQ(Marks(), 2);
-    EXPECT_FALSE(IsBlocking());
+    expectGivenUp(1);
+
+    // A track with no card on show has nothing to claim.
+    Page("Battle");
+    for (const Ref<RewardStepView>& view :
+         At("Canvas/Screens/Home/Pages/Battle/RewardTrack").Get<RewardStepsView>()->Views)
+        view->Owner().SetActive(false);
+    Run(2);
+    Frames(2);
+    expectGivenUp(2);
 }
 
 TEST_F(GuidedStepsTest, CancelledWhileItWaitsAHeroUpgradeLetsGoOfItsButtonFingerAndOverlay) {
@@ -204,11 +225,17 @@ Canvas:
           size: [0, 2000]
           children:
             Target: {anchor: top, position: [0, -1800], size: [200, 100]}
+            Near: {anchor: top, position: [0, -500], size: [200, 100]}
 Guide:
   Tutorial:
     saveKey: scroll
     executor: {Never: {}}
     actions: [ScrollTo: {scrollRect: /Canvas/List, object: /Canvas/List/Content/Target, time: 0.5}, Mark]
+InView:
+  Tutorial:
+    saveKey: in_view
+    executor: {Never: {}}
+    actions: [ScrollTo: {scrollRect: /Canvas/List, object: /Canvas/List/Content/Near, time: 0.5}, Mark]
 Reset:
   Tutorial:
     saveKey: reset
@@ -233,6 +260,18 @@ TEST_F(ScrollToTest, ScrollsLinearlyInItsTimeAndLandsExactlyOnItsTarget) {
     EXPECT_EQ(content.AnchoredPosition(), target);
     EXPECT_EQ(list.Velocity(), Vec2{});
     EXPECT_EQ(Marks(), 1);
+}
+
+// The helper gives an element's own position for one in view, which as the content's would scroll the wrong way.
+TEST_F(ScrollToTest, AnObjectInViewAlreadyLeavesTheListWhereItIs) {
+    ScrollView& list = *At("Canvas/List").Get<ScrollView>();
+    SceneObject& content = list.Content();
+    content.SetAnchoredPosition({0, 300});
+    At<Tutorial>("InView").Execute();
+    RunFor(0.6f);
+    EXPECT_EQ(Marks(), 1);
+    EXPECT_EQ(content.AnchoredPosition(), Vec2(0, 300));
+    EXPECT_EQ(list.Velocity(), Vec2{});
 }
 
 TEST_F(ScrollToTest, SetPositionPutsAnObjectOnItsParentsOriginAndTakesAFrame) {

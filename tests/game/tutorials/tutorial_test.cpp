@@ -20,20 +20,24 @@ using testing::IsEmpty;
 
 std::string& Notes() { return PerGame<std::string>(); }
 
-/// Notes its name when it starts and when it is cleared, and lasts `frames`.
+/// Notes its name when it starts and when it is cleared, and lasts `frames`; with `givesUp` it reports that it could
+/// not do its work.
 struct Step final : IAction {
     void Describe(Fields& f) override {
         f("name", name);
         f("frames", frames);
+        f("givesUp", givesUp);
     }
     Routine Launch() override {
         Notes() += name;
         for (int frame = 0; frame < frames; ++frame) co_await NextFrame();
     }
     void Clear() override { Notes() += "-" + name; }
+    bool GaveUp() const override { return givesUp; }
 
     std::string name;
     int frames = 1;
+    bool givesUp = false;
 };
 
 /// Fires when the test says so.
@@ -169,6 +173,25 @@ TEST_F(TutorialTest, ACancelledRunStopsClearsEveryStepAndStartsOverNextTime) {
     Frames(10);
     EXPECT_EQ(Notes(), "abcd-a-b-c-d");
     EXPECT_EQ(completions, 1);
+}
+
+// The steps after one that gave up would tell of what it did not do.
+TEST_F(TutorialTest, AStepThatGivesUpEndsTheRunAsDoneWithoutCompletingIt) {
+    Load(R"(
+Intro:
+  Tutorial:
+    saveKey: intro
+    executor: {Trigger: {name: go}}
+    actions: [Step: {name: a}, Step: {name: b, givesUp: true}, Step: {name: c}]
+)");
+    int completions = 0;
+    At<Tutorial>("Intro").onComplete().Add(&At("Intro"), [&] { ++completions; });
+    Trigger::Fire("go");
+    Frames(10);
+    EXPECT_EQ(Notes(), "ab-a-b-c");
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(IsSaved("intro"));
+    EXPECT_THAT(Trigger::Armed(), IsEmpty());
 }
 
 TEST_F(TutorialTest, OneThatMayRunAgainIsSavedAndKeepsItsTrigger) {

@@ -1,5 +1,7 @@
 #include "game/collection/views/menu_collection.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/localization/localization.h"
@@ -49,6 +51,16 @@ void MenuCollection::Describe(Fields& f) {
     f("perkScrollRect", _perkScrollRect, Required);
     f("perkCollectionViewPF", _perkCollectionViewPF, Required, Template);
     f("perksContainer", _perksContainer, Required);
+}
+
+// Each item of the item manager, elsewhere in the scene, goes under the container of its category.
+void MenuCollection::OnLoaded(Fields& f) {
+    for (const Ref<ItemManager>& manager : Owner().Top().GetAllInChildren<ItemManager>(SceneObject::Search::All)) {
+        for (const Ref<MoxItem>& item : manager->Items) {
+            if (item && item->Category && !_containers.Contains(item->Category))
+                f.Error("containers", fmt::format("has none for the items of {}", item->Category->AssetName()));
+        }
+    }
 }
 
 void MenuCollection::OnWake() {

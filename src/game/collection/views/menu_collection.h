@@ -33,6 +33,7 @@ class PerkInstance;
 class MenuCollection final : public View {
 public:
     void Describe(Fields& f) override;
+    void OnLoaded(Fields& f) override;
 
     const std::vector<Ref<ItemCollectionView>>& ItemViews() const { return _itemViews; }
     const std::vector<Ref<PerkCollectionView>>& PerkViews() const { return _perkViews; }

@@ -1,5 +1,7 @@
 #include "game/equipment/views/merge_menu.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/data/fields.h"
@@ -11,6 +13,7 @@
 #include "framework/stats/stat_type.h"
 #include "framework/tools/digit_extension.h"
 #include "game/economy/views/reward_popup.h"
+#include "game/equipment/equipment_manager.h"
 #include "game/equipment/equipment_rewards.h"
 #include "game/equipment/views/equipment_popup.h"
 #include "game/equipment/views/equipment_views.h"
@@ -55,6 +58,16 @@ void MergeMenu::OnLoaded(Fields& f) {
     for (const Ref<EquipmentView>& preview : _inputsInfos) {
         const Ref<SceneObject> box = preview->Owner().Parent();
         if (!box || box->ChildCount() != 1) f.Error("inputsInfos", "each preview must be the one child of its box");
+    }
+    // A merge takes no more pieces than there are boxes. Its rules are the equipment manager's, elsewhere in the scene.
+    for (const Ref<EquipmentManager>& manager :
+         Owner().Top().GetAllInChildren<EquipmentManager>(SceneObject::Search::All)) {
+        if (!manager->MergeSettings) continue;
+        for (const auto& [rarity, rule] : manager->MergeSettings->MergeInfos) {
+            if (rarity && rule.Amount > Count(_inputsInfos))
+                f.Error("inputsInfos", fmt::format("has {} boxes, but a merge of {} takes {} pieces",
+                                                   Count(_inputsInfos), rarity->AssetName(), rule.Amount));
+        }
     }
 }
 
