@@ -83,6 +83,10 @@ console.log(`between frames: median ${percentile(intervals, 0.5).toFixed(1)} ms,
     `99% ${percentile(intervals, 0.99).toFixed(1)} ms, longest ${Math.max(...intervals).toFixed(1)} ms`);
 console.log(`frames shown at the next refresh: ${(100 * onTime).toFixed(1)}%`);
 if (frames.work.length) {
+    // A call of the main loop before the next frame is due returns at once, having drawn nothing: those are left out.
+    const idle = frames.work.filter((ms) => ms < 0.1).length;
+    frames.work = frames.work.filter((ms) => ms >= 0.1);
+    if (idle) console.log(`${idle} calls of the main loop drew no frame, and are not counted`);
     const within = frames.work.filter((ms) => ms <= Budget).length / frames.work.length;
     console.log(`the game's frame: median ${percentile(frames.work, 0.5).toFixed(1)} ms, 95% ${percentile(frames.work, 0.95).toFixed(1)} ms, ` +
         `longest ${Math.max(...frames.work).toFixed(1)} ms`);

@@ -8,11 +8,14 @@ const browser = await web.launch();
 try {
     const page = await browser.newPage();
     const lines = [];
-    page.on('console', (message) => lines.push(message.text()));
+    page.on('console', (message) => {
+        lines.push(message.text());
+        if (process.env.VERBOSE) console.error(message.text());
+    });
     page.on('pageerror', (error) => lines.push(`pageerror: ${error.message}`));
     await page.goto(server.url);
     const result = await web.until('the fight\'s frames to be timed', () =>
-        lines.find((line) => line.startsWith('{"game_us"')) ?? (lines.some((line) => /^pageerror|abort/i.test(line)) ? 'failed' : null),
+        lines.find((line) => line.startsWith('{"game_us"')) ?? (lines.some((line) => /^(pageerror|error:)|abort/i.test(line)) ? 'failed' : null),
     { timeout: 600000, every: 500 });
     if (result === 'failed') throw new Error(`fight_frame failed in the page:\n${lines.join('\n')}`);
     console.log(result);

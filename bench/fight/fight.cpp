@@ -12,7 +12,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
-#include "fight/sounds.h"
+#include "fight/platform.h"
 #include "framework/tools/singleton.h"
 #include "game/claw/item_manager.h"
 #include "game/claw/items_handler.h"
@@ -31,7 +31,7 @@ b2Vec2 KickOf(int item) { return {0.4f * static_cast<float>(item % 4), 3.5f + st
 
 }  // namespace
 
-Fight::Fight() : _saves(std::filesystem::temp_directory_path() / "fight-bench"), _driver(Options()) {
+Fight::Fight() : _saves(SaveFolder()), _driver(Options()) {
     for (int second = 0; !Playtest::Sight::IsSteering(); ++second) {
         Check(second < MostSecondsToAFight, "no fight came up");
         _driver.Wait(1);
@@ -54,6 +54,8 @@ void Fight::Fill(size_t items) {
         while (count() < items) manager.Spawn(Playtest::Sight::Hero(), manager.Items[kind++ % manager.Items.size()]);
     }
 }
+
+std::filesystem::path Fight::SaveFolder() { return std::filesystem::temp_directory_path() / "fight-bench"; }
 
 int Fight::InTank() const { return static_cast<int>(Singleton::Get<ItemManager>()->ItemsInTank().Values().size()); }
 

@@ -16,6 +16,9 @@ public:
     /// The items in the tank while a frame is measured.
     static constexpr int Items = 60;
 
+    /// Where it keeps its saves, which it empties first.
+    static std::filesystem::path SaveFolder();
+
     /// Throws when no fight comes up within two minutes of play.
     Fight();
     ~Fight();

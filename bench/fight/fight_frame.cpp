@@ -7,14 +7,16 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
-#include <string>
 
 #include <fmt/format.h>
 
 #include "fight/fight.h"
+#include "fight/platform.h"
 
-int main(int argc, char** argv) try {
-    const int rounds = argc > 1 ? std::max(1, std::stoi(argv[1])) : 5;
+namespace {
+
+/// Prints the best of `rounds`. False when the fight could not be timed.
+bool Time(int rounds) try {
     Korvane::Fight fight;
     double bestGame = INFINITY;
     double bestBox2d = INFINITY;
@@ -26,8 +28,18 @@ int main(int argc, char** argv) try {
     std::cout << fmt::format(R"({{"game_us":{:.1f},"box2d_us":{:.1f},"rounds":{},"items_left":{}}})", bestGame,
                              bestBox2d, rounds, fight.InTank())
               << std::endl;
-    return EXIT_SUCCESS;
+    return true;
 } catch (const std::exception& failure) {
-    std::cerr << failure.what() << '\n';
-    return EXIT_FAILURE;
+    std::cerr << "error: " << failure.what() << std::endl;
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    // In a web page the fight runs after main has returned, when the browser has handed the save folder over.
+    static bool timed = false;
+    Korvane::WhenTheSavesAreHeld(Korvane::Fight::SaveFolder(), [rounds] { timed = Time(rounds); });
+    return timed ? EXIT_SUCCESS : EXIT_FAILURE;
 }

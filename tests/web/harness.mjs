@@ -173,6 +173,16 @@ export async function tap(cdp, at) {
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
 
+/// Sends the page to the background and back, as a phone does when its player switches to another app: headless
+/// Chromium keeps every page visible, so the page is told so as the browser would tell it.
+export async function setHidden(page, hidden) {
+    await page.evaluate((value) => {
+        for (const [name, seen] of [['hidden', value], ['visibilityState', value ? 'hidden' : 'visible']])
+            Object.defineProperty(document, name, { configurable: true, get: () => seen });
+        document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+}
+
 /// The centre of a playtest rectangle `[x, y, w, h]`, in canvas pixels.
 export function centre([x, y, w, h]) {
     return [x + w / 2, y + h / 2];

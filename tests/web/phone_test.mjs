@@ -91,7 +91,7 @@ step('the first launch goes into the tutorial fight, with a claw waiting for the
 });
 
 let before_;
-step('a touch drag and release over the machine makes the tutorial\'s first grab', async () => {
+step('a touch drag and release over the machine makes the tutorial\'s first grab', async (t) => {
     const place = await web.canvasPlace(phone.page);
     for (let attempt = 1; ; ++attempt) {
         const now = await web.until('a claw to steer', async () => {
@@ -112,14 +112,18 @@ step('a touch drag and release over the machine makes the tutorial\'s first grab
                 if (attempt === 1) await screenshot('finger-down-aiming');
             },
         });
+        // Let go, the claw stops following the finger and drops.
+        await web.until('the claw to drop', async () => !(await state()).steering, { every: 50 });
         const caught = await web.until('the claw to come back', async () => {
             const seen = await state();
             if (seen.pipe > 0) return 'caught';
             // A claw that comes up empty is despawned, and the tutorial brings another.
-            if (seen.steering && seen.claw && seen.claw[1] <= now.claw[1] + 1 && seen.claws <= now.claws) return 'missed';
-            return null;
+            return seen.steering ? 'missed' : null;
         }, { timeout: 30000 });
-        if (caught === 'caught') break;
+        if (caught === 'caught') {
+            t.diagnostic(`caught on drop ${attempt}`);
+            break;
+        }
         assert.ok(attempt < Tries, `${Tries} drops caught nothing`);
     }
     await screenshot('caught');
@@ -139,9 +143,13 @@ step('a caught item rolls down the pipe to the hero and acts in the fight', asyn
 });
 
 let saved;
-step('a reload keeps the save, and the game starts again at home', async () => {
+step('the page sent to the background and reloaded keeps the save, and starts again at home', async () => {
     saved = (await web.playtest(phone.page, 'prefs')).prefs;
     assert.ok(Object.keys(saved).length > 0, 'the game has saved something');
+    // The player switches to another app, which pauses the game and sends its saves to the store at once, and the
+    // browser later reloads the page.
+    await web.setHidden(phone.page, true);
+    await web.sleep(2000);
     await phone.page.reload();
     await firstFrame();
     const home = await web.until('home', async () => {

@@ -1,7 +1,9 @@
-#include "fight/sounds.h"
+#include "fight/platform.h"
 
 namespace Korvane {
 
 std::shared_ptr<Engine::SoundMaker> SoundsOfThisBuild() { return nullptr; }
+
+void WhenTheSavesAreHeld(const std::filesystem::path&, std::function<void()> run) { run(); }
 
 }  // namespace Korvane
