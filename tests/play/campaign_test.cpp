@@ -6,6 +6,7 @@
 #include "game/combat/character.h"
 #include "game/run/level_data.h"
 #include "game/run/level_manager.h"
+#include "game/run/remote_config_loader.h"
 #include "play/play_test.h"
 
 namespace Korvane {
@@ -52,6 +53,28 @@ TEST_F(CampaignTest, FifteenLevelsAfterTheFirstEachEndOnABossAndEachSceneryBring
     EXPECT_EQ(&levels.Item(16), &levels.Item(11));
     EXPECT_EQ(&levels.Item(20), &levels.Item(15));
     EXPECT_EQ(&levels.Item(21), &levels.Item(11));
+}
+
+// The item picker follows every fight room but a level's last; a legendary item for a video at most of them would
+// leave the other offers little say.
+TEST_F(CampaignTest, TheLegendaryItemForAVideoIsOfferedAfterFewOfALevelsFightRooms) {
+    Boot();
+    const LevelManager& levels = *Singleton::Get<LevelManager>();
+    const RemoteRVLegendaryItem& offer = RemoteConfigLoader::RVLegendaryItemSettings();
+    ASSERT_TRUE(offer.isEnabled);
+    for (int level = 0; level <= levels.MaxLevel(); ++level) {
+        const std::vector<LevelData::Wave>& rooms = levels.Item(level).Rooms;
+        int fights = 0;
+        int pickers = 0;
+        int offers = 0;
+        for (size_t room = 0; room + 1 < rooms.size(); ++room) {
+            if (rooms[room].Mode != GameMode::Fight) continue;
+            ++pickers;
+            offers += std::ranges::count(offer.Waves, ++fights);
+        }
+        EXPECT_GE(offers, 1) << "level " << level;
+        EXPECT_LE(2 * offers, pickers) << "level " << level;
+    }
 }
 
 }  // namespace

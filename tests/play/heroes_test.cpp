@@ -4,6 +4,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/inspection.h"
 #include "framework/tools/singleton.h"
 #include "game/economy/currency_so.h"
 #include "game/heroes/hero_so.h"
@@ -169,18 +170,44 @@ TEST_F(HeroesTest, AHeroFromARewardShowsItsLevelAndIsSelected) {
     EXPECT_EQ(TextOf(std::string(Panel) + "/Level"), "Level 3");
 }
 
+/// The hint is drawn after every text of the card that it goes with, so over the card's dimmer, and clear of the name.
+void ExpectHintOver(std::string_view card) {
+    const std::vector<Engine::Interface::VisibleLabel> labels = Engine::Interface::VisibleLabels();
+    const auto path = [](const Engine::Interface::VisibleLabel& label) { return Playtest::PathOf(*label.object); };
+    const auto hint =
+        std::ranges::find_if(labels, [&](const auto& label) { return path(label).ends_with("/HeroUnlockHint"); });
+    ASSERT_NE(hint, labels.end());
+    for (auto label = labels.begin(); label != labels.end(); ++label) {
+        if (path(*label).find(card) != std::string::npos) {
+            EXPECT_TRUE(label < hint) << path(*label) << " covers the hint";
+        }
+        if (path(*label).ends_with("/Panel/Name")) {
+            EXPECT_TRUE(label->rect.Intersection(hint->rect).IsEmpty()) << "the hint covers the hero's name";
+        }
+    }
+}
+
 TEST_F(HeroesTest, ALockedRowSaysWhichLevelBringsIt) {
     BootAtHome([] { Prefs::SetInt("HERO_knight", 3); });
     OpenHeroes();
     // Steps 0 to 2 are in the bag already; step 3 brings a tonic and a perk, at level 4.
-    EXPECT_EQ(TextOf(std::string(Panel) + "/Items/item_row_locked[0]/Unlock/Level"), "4");
-    Tap(std::string(Panel) + "/Items/item_row_locked[0]");
-    EXPECT_TRUE(IsShown("ItemInfo"));
-    EXPECT_EQ(TextOf("Pages/Heroes/Hint/Label"), "Unlocks at level 4");
-    Tap("ItemInfo/Close");
-    game->Wait(1);
-    EXPECT_FALSE(IsShown("Pages/Heroes/Hint/Label"));
-    EXPECT_EQ(TextOf(std::string(Panel) + "/Perks/perk_row_locked[0]/Unlock/Level"), "4");
+    const struct {
+        const char* row;
+        const char* card;
+        const char* close;
+    } rows[] = {{"Items/item_row_locked[0]", "ItemInfo", "ItemInfo/Close"},
+                {"Perks/perk_row_locked[0]", "PerkInfo", "PerkInfo/Frame/Close"}};
+    for (const auto& [row, card, close] : rows) {
+        const std::string path = fmt::format("{}/{}", Panel, row);
+        EXPECT_EQ(TextOf(path + "/Unlock/Level"), "4");
+        Tap(path);
+        EXPECT_TRUE(IsShown(card));
+        EXPECT_EQ(TextOf("HeroUnlockHint"), "Unlocks at level 4");
+        ExpectHintOver(fmt::format("/{}/", card));
+        Tap(close);
+        game->Wait(1);
+        EXPECT_FALSE(IsShown("HeroUnlockHint"));
+    }
 }
 
 TEST_F(HeroesTest, PopInsAndPunchesEndAtTheirOwnScale) {

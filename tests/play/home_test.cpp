@@ -273,6 +273,8 @@ TEST_F(HomeTest, TheChapterTrackOpensAtTheFirstLaunchAfterItsLevel) {
 }
 
 TEST_F(HomeTest, TheBotGoesFromHomeThroughAWinAndAFallAndBackThreeTimes) {
+    // A hero at its top level wins whatever chance deals: what is looked at here is the way home and back.
+    EditSaves([] { Prefs::SetInt("HERO_knight", 8); });
     BootHome(1);
     const auto isHome = [] { return GameState() == State::Home; };
     std::vector<bool> finished;

@@ -7,6 +7,7 @@
 #include "app/sight/paths.h"
 #include "app/sight/sight.h"
 #include "engine/core/per_game.h"
+#include "engine/data/catalog.h"
 #include "engine/localization/localization.h"
 #include "engine/platform/screenshot.h"
 #include "engine/prefs/prefs.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/inspection.h"
 #include "game/combat/character.h"
 #include "game/combat/health.h"
+#include "game/economy/currency_so.h"
 #include "play/play_test.h"
 #include "playtest/driver.h"
 #include "playtest/habits/habits.h"
@@ -63,6 +65,16 @@ protected:
     void Open(std::string_view path) {
         Tap(path);
         game->Wait(1.5);
+    }
+
+    /// Taps through a chest's cards and the list of rewards that may follow them.
+    [[nodiscard]] bool LeavePrizes() {
+        return WaitUntil([this] {
+            for (const char* next : {"Prizes/Reward/Continue", "ChestOpening/Prize/Continue"}) {
+                if (IsShown(next)) game->Tap(Playtest::PathOf(Playtest::Find(next)));
+            }
+            return !IsShown("Prizes/ChestOpening") && !IsShown("Prizes/Reward");
+        });
     }
 
     /// Draws the screen once it has settled, and finds no label clipped or too small and no button too small to hit.
@@ -119,19 +131,32 @@ TEST_P(ReadabilityTest, EveryMainScreenIsReadableAndWithinReach) {
         OpenFeatures({"talents", "equipment", "chapter_track", "heroes", "collection"});
     });
     Boot();
-    ASSERT_TRUE(WaitUntil([this] { return GameState() == State::Home && !Playtest::Habits::AnswerPopup(*game); }));
+    ASSERT_TRUE(WaitUntil([] { return GameState() == State::Home; }));
+    game->Wait(1);
+    ASSERT_TRUE(IsShown("OfferPopups/Families/milestone_popup"));
+    Look("an offer at the start");
+    ASSERT_TRUE(WaitUntil([this] { return !Playtest::Habits::AnswerPopup(*game); }));
+    // The longest count of fragments that a hero's card shows in full: four digits and a price of three.
+    PerGame<Catalog>().Get<Korvane::CurrencySO>("currencies/fragments")->Add(9999);
     Look("home");
     for (const char* tab : {"Shop", "Equipment", "Heroes", "Talents"}) {
         Open(fmt::format("Tabs/{}", tab));
         Look(tab);
     }
+    Open("Tabs/Heroes");
+    Open("Panel/Items/item_row_locked[0]");
+    Look("a locked item of the hero");
+    Open("ItemInfo/Close");
+
     Open("Tabs/Shop");
+    Open("OfferCards/milestone_card/Buy");
+    Open("store/Sheet/Buy");
+    ASSERT_TRUE(IsShown("Prizes/Reward"));
+    Look("the rewards of a purchase");
+    ASSERT_TRUE(LeavePrizes());
     Open("WoodenChest/Buttons/Gratis");
     Look("a chest opening");
-    ASSERT_TRUE(WaitUntil([this] {
-        Playtest::Habits::CollectPrizes(*game);
-        return !IsShown("Prizes/ChestOpening");
-    }));
+    ASSERT_TRUE(LeavePrizes());
 
     Open("Tabs/Battle");
     Open("Top/Menu");
@@ -159,7 +184,7 @@ TEST_P(ReadabilityTest, EveryMainScreenIsReadableAndWithinReach) {
     ASSERT_TRUE(Playtest::Habits::LeaveEndScreen(*game));
     ASSERT_TRUE(WaitUntil([] { return GameState() == State::Lose; }));
     Look("the lose");
-    EXPECT_EQ(_screens, 18);
+    EXPECT_EQ(_screens, 21);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ReadabilityTest, testing::ValuesIn(Sizes), [](const auto& size) {

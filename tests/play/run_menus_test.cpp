@@ -8,6 +8,7 @@
 #include "engine/data/catalog.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/group.h"
+#include "engine/ui/label.h"
 #include "framework/rarity/rarity_so.h"
 #include "framework/tools/singleton.h"
 #include "game/claw/item_manager.h"
@@ -240,40 +241,55 @@ TEST_F(RunMenusTest, TheCountdownStandsStillBehindAnAbandonedVideo) {
 TEST_F(RunMenusTest, AVideoMultipliesWhatTheRunEarnedOnce) {
     // The record's switch is not what decides whether the offer is made.
     RemoteConfigLoader::WinRewardMultiplier().isEnabled = false;
-    RemoteConfigLoader::WinRewardMultiplier().Value = 3;
-    Gold().Add(120);
-    Singleton::Get<LevelManager>()->Rewards = {std::make_shared<CurrencyReward>(Gems(), 5)};
+    RemoteConfigLoader::WinRewardMultiplier().Value = 2;
+    // The first level as a new player wins it: 100 gold for the level, 190 at its end and 23 picked up; and its gems.
+    Gold().Add(23);
+    Singleton::Get<LevelManager>()->Rewards = {std::make_shared<CurrencyReward>(&Gold(), 100),
+                                               std::make_shared<CurrencyReward>(Gems(), 5)};
     Singleton::Get<LevelManager>()->CompleteLevel();
-    const double earned = Gold().RecordAmount();
+    const double paid = Gold().RecordAmount();
+    ASSERT_EQ(paid, 313);
     const double gems = Gems()->RecordAmount();
     game->Wait(2);
     const SceneObject& cards = Find("Win/Earnings/List/Content");
-    const int shown = cards.ChildCount();
-    // The level's gems show as its reward and again among the run's gains, and both are multiplied.
-    EXPECT_EQ(shown, 3);
-    EXPECT_EQ(TextOf("Win/Earnings/Multiply/Label"), "Rewards x3");
+    const auto amounts = [&cards] {
+        std::vector<std::string> texts;
+        for (SceneObject* card : cards.ActiveChildren())
+            texts.push_back(card->Find("Amount")->Get<Label>()->PlainText());
+        return texts;
+    };
+    // Each payment shows once: the level's rewards, and then the rest of each currency's gain.
+    EXPECT_THAT(amounts(), ElementsAre("x100", "x5", "x213", fmt::format("x{}", gems - 5)));
+    EXPECT_EQ(TextOf("Win/Earnings/Multiply/Label"), "Rewards x2");
 
     AbandonVideo("Win/Earnings/Multiply");
-    EXPECT_EQ(Gold().RecordAmount(), earned);
+    EXPECT_EQ(Gold().RecordAmount(), paid);
     WatchVideo("Win/Earnings/Multiply");
-    EXPECT_EQ(Gold().RecordAmount(), 3 * earned);
-    EXPECT_EQ(Gems()->RecordAmount(), gems + 2 * (5 + gems));
-    EXPECT_EQ(cards.ChildCount(), 2 * shown);
+    EXPECT_EQ(Gold().RecordAmount(), 2 * paid);
+    EXPECT_EQ(Gems()->RecordAmount(), 2 * gems);
+    EXPECT_THAT(amounts(), ElementsAre("x100", "x5", "x213", fmt::format("x{}", gems - 5), "x100", "x5", "x213",
+                                       fmt::format("x{}", gems - 5)));
     EXPECT_FALSE(Find("Win/Earnings/Multiply").Get<Group>()->interactable);
 
     Tap("Win/Home");
     EXPECT_EQ(GameState(), State::Home);
 }
 
-TEST_F(RunMenusTest, AMultiplierBelowOneIsNotOffered) {
-    RemoteConfigLoader::WinRewardMultiplier().Value = 0.5f;
-    Gold().Add(120);
-    Fall();
-    game->Wait(1);
-    Tap("Revive/NoThanks");
-    game->Wait(3);
-    EXPECT_GT(Find("Summary/Earnings/List/Content").ChildCount(), 0);
-    EXPECT_EQ(Find("Summary/Earnings/Multiply").Get<Group>()->alpha, 0);
+TEST_F(RunMenusTest, AMultiplierThatGrantsNothingMoreIsNotOffered) {
+    for (const float multiplier : {1.0f, 0.5f}) {
+        RemoteConfigLoader::WinRewardMultiplier().Value = multiplier;
+        Gold().Add(120);
+        Fall();
+        game->Wait(1);
+        Tap("Revive/NoThanks");
+        game->Wait(3);
+        EXPECT_GT(Find("Summary/Earnings/List/Content").ChildCount(), 0) << multiplier;
+        EXPECT_EQ(Find("Summary/Earnings/Multiply").Get<Group>()->alpha, 0) << multiplier;
+        EXPECT_FALSE(Find("Summary/Earnings/Multiply").Get<Group>()->interactable) << multiplier;
+        Tap("Summary/Home");
+        Singleton::Get<GameManager>()->StartNewGameNoLoading(0);
+        ASSERT_TRUE(WaitUntil(Playtest::Sight::IsSteering));
+    }
 }
 
 TEST_F(RunMenusTest, TheScreensOfARunReportWhatTheyShowAndWhatIsChosenInOrder) {

@@ -1,19 +1,28 @@
 #include <fmt/core.h>
 
+#include <cctype>
+
 #include "app/sight/paths.h"
 #include "engine/core/per_game.h"
 #include "engine/core/time.h"
 #include "engine/core/utc_text.h"
 #include "engine/data/catalog.h"
+#include "engine/localization/localization.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "framework/tools/singleton.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/currency_so.h"
+#include "game/economy/hero_rewards.h"
+#include "game/economy/reward_manager.h"
 #include "game/equipment/equipment_manager.h"
 #include "game/equipment/equipment_profile.h"
+#include "game/heroes/hero_so.h"
+#include "game/heroes/hero_system.h"
 #include "game/run/game_manager.h"
 #include "game/run/level_manager.h"
+#include "game/shop/chest_so.h"
+#include "game/shop/iap_settings.h"
 #include "play/play_test.h"
 #include "playtest/driver.h"
 
@@ -279,6 +288,63 @@ TEST_F(ShopPlayTest, AChestBoughtInABundleOpensThatManyInOneGo) {
     LeavePrizes();
     EXPECT_FALSE(IsShown("Prizes/ChestOpening"));
     EXPECT_FALSE(IsShown("Prizes/Reward"));
+}
+
+/// A card shows a reward's amount before it is bought, and the reward popup or a chest's cards show what it came to.
+/// Three heroes are owned, so that hero shards are shared out three ways.
+TEST_F(ShopPlayTest, EveryOfferAndChestGrantsExactlyWhatItsCardsShow) {
+    EditSaves([] {
+        for (const char* hero : {"HERO_knight", "HERO_rogue", "HERO_tinker"}) Prefs::SetInt(hero, 1);
+    });
+    BootAt(9);
+    const HeroSystem& heroes = *Singleton::Get<HeroSystem>();
+    ASSERT_FALSE(heroes.IsHeroUnlocked(*PerGame<Catalog>().Get<HeroSO>("heroes/witch")));
+    // Currencies, pieces of equipment and hero levels, together.
+    const auto holdings = [&heroes] {
+        double held = Wealth();
+        for (const Ref<HeroSO>& hero : heroes.Heroes) held += heroes.GetHeroLevel(*hero);
+        return held;
+    };
+    const auto claim = [&](const std::shared_ptr<Reward>& reward, std::string_view from) {
+        const double before = holdings();
+        double shown = 0;
+        for (const auto& granted : RewardManager::Claim({reward})) shown += granted->Amount();
+        EXPECT_EQ(holdings() - before, reward->Amount()) << from << ": " << reward->Item()->Name;
+        EXPECT_EQ(shown, reward->Amount()) << from << ": " << reward->Item()->Name;
+        EXPECT_EQ(reward->Amount(), std::floor(reward->Amount())) << from << " shows a rounded amount";
+    };
+
+    // Shares are drawn at random: every reward is claimed many times, but a hero can be unlocked once only.
+    for (int draw = 0; draw < 40; ++draw) {
+        for (const std::string& name : PerGame<Catalog>().Names("products/")) {
+            for (const std::shared_ptr<Reward>& reward : PerGame<Catalog>().Get<IAPSettings>(name)->Rewards) {
+                if (draw == 0 || !dynamic_cast<const HeroReward*>(reward.get())) claim(reward->Clone(), name);
+            }
+        }
+        for (const std::string& name : PerGame<Catalog>().Names("chests/")) {
+            if (const Ref<ChestSO> chest = PerGame<Catalog>().Get<ChestSO>(name)) {
+                for (const std::shared_ptr<Reward>& reward : chest->Open()) claim(reward, name);
+            }
+        }
+    }
+}
+
+TEST_F(ShopPlayTest, EveryChestNamesAllThatItCanGive) {
+    BootAt(3);
+    const auto lower = [](std::string text) {
+        for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        return text;
+    };
+    for (const std::string& name : PerGame<Catalog>().Names("chests/")) {
+        const Ref<ChestSO> chest = PerGame<Catalog>().Get<ChestSO>(name);
+        if (!chest) continue;
+        const std::string description = lower(chest->LocalizedDescription());
+        for (const ChestSO::Entry& entry : chest->Entries) {
+            const auto* drop = dynamic_cast<const RewardDrop*>(entry.Drop.get());
+            const std::string given = lower(drop ? drop->Reward->Item()->LocalizedName() : Translate("equipment"));
+            EXPECT_THAT(description, testing::HasSubstr(given)) << name;
+        }
+    }
 }
 
 /// The daily deals sell gold rush, gem cache and lucky mix in turn, at most 3, 2 and 2 times.

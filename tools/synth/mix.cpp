@@ -24,13 +24,6 @@ void Add(std::vector<float>& to, size_t start, const std::vector<float>& samples
     for (size_t i = 0; i < samples.size(); ++i) to[start + i] += gain * samples[i];
 }
 
-void WrapAround(Stereo& sound, size_t length) {
-    for (auto& channel : sound) {
-        for (size_t i = length; i < channel.size(); ++i) channel[i % length] += channel[i];
-        channel.resize(length);
-    }
-}
-
 /// Drops the end that nobody can hear, and fades what is left into silence.
 void TrimTail(Stereo& sound) {
     const float quiet = Peak(sound) * 0.004f;
@@ -97,7 +90,9 @@ bool Mixing::Advance() {
     case Stage::Echo: Echo(); break;
     case Stage::Reverb: Reverberate(); break;
     case Stage::Offset: TakeOutOffset(); break;
-    case Stage::Finish: Finish(); break;
+    case Stage::Wrap: Wrap(); break;
+    case Stage::Measure: Measure(); break;
+    case Stage::Gain: Gain(); break;
     case Stage::Done: break;
     }
     return _stage != Stage::Done;
@@ -109,6 +104,12 @@ Stereo Mixing::Take() { return std::move(_sound); }
 void Mixing::PlayNote() {
     if (_track < _recipe.tracks.size() && _note < _recipe.tracks[_track].notes.size()) {
         const Track& track = _recipe.tracks[_track];
+        // Room for the whole track at once: growing it note by note would copy it again and again.
+        if (_note == 0) {
+            double end = 0;
+            for (const Note& note : track.notes) end = std::max(end, note.start + note.length);
+            _trackSamples.reserve(Frames(end + TailSeconds));
+        }
         const Note& note = track.notes[_note++];
         auto& sound = _notes[{note.pitch, note.endPitch, note.length}];
         if (sound.empty()) sound = RenderNote(track.instrument, note);
@@ -116,11 +117,27 @@ void Mixing::PlayNote() {
         return;
     }
     if (_track < _recipe.tracks.size()) {
+        // The track joins the mix, and its sends to the echo and the room.
         const Track& track = _recipe.tracks[_track];
-        Synth::Add(_sound[0], 0, _trackSamples, std::sqrt((1 - track.pan) / 2));
-        Synth::Add(_sound[1], 0, _trackSamples, std::sqrt((1 + track.pan) / 2));
-        if (track.echo > 0) Synth::Add(_echo, 0, _trackSamples, track.echo);
-        if (track.reverb > 0) Synth::Add(_reverb, 0, _trackSamples, track.reverb);
+        const size_t length = _trackSamples.size();
+        const auto grow = [length](std::vector<float>& to) { to.resize(std::max(to.size(), length)); };
+        if (_frame == 0) {
+            for (auto& channel : _sound) grow(channel);
+            if (track.echo > 0) grow(_echo);
+            if (track.reverb > 0) grow(_reverb);
+        }
+        const float left = std::sqrt((1 - track.pan) / 2);
+        const float right = std::sqrt((1 + track.pan) / 2);
+        const size_t end = std::min(_frame + PieceFrames, length);
+        for (; _frame < end; ++_frame) {
+            const float sample = _trackSamples[_frame];
+            _sound[0][_frame] += left * sample;
+            _sound[1][_frame] += right * sample;
+            if (track.echo > 0) _echo[_frame] += track.echo * sample;
+            if (track.reverb > 0) _reverb[_frame] += track.reverb * sample;
+        }
+        if (_frame < length) return;
+        _frame = 0;
         _trackSamples.clear();
         _notes.clear();
         _note = 0;
@@ -173,19 +190,39 @@ void Mixing::TakeOutOffset() {
     if (_frame < channel.size()) return;
     _frame = 0;
     if (++_pass < _sound.size()) return;
-    NextStage(Stage::Finish);
+    if (!_recipe.loopSeconds) TrimTail(_sound);
+    NextStage(_recipe.loopSeconds ? Stage::Wrap : Stage::Measure);
 }
 
-void Mixing::Finish() {
-    if (_recipe.loopSeconds)
-        WrapAround(_sound, Frames(*_recipe.loopSeconds));
-    else
-        TrimTail(_sound);
+/// What rings past the end of a loop is heard at its start.
+void Mixing::Wrap() {
+    const size_t length = Frames(*_recipe.loopSeconds);
+    std::vector<float>& channel = _sound[_pass];
+    if (_frame == 0) _frame = length;
+    const size_t end = std::min(_frame + PieceFrames, channel.size());
+    for (; _frame < end; ++_frame) channel[_frame % length] += channel[_frame];
+    if (_frame < channel.size()) return;
+    channel.resize(length);
+    _frame = 0;
+    if (++_pass < _sound.size()) return;
+    NextStage(Stage::Measure);
+}
 
-    const float loudness = Loudness(_sound, _recipe.loopSeconds.value_or(EffectWindowSeconds));
-    const float gain = std::pow(10.0f, (_recipe.loudness - loudness) / 20);
-    for (auto& channel : _sound)
-        for (float& sample : channel) sample *= gain;
+void Mixing::Measure() {
+    if (!_meter) _meter.emplace(_sound, _recipe.loopSeconds.value_or(EffectWindowSeconds));
+    if (_meter->Advance(PieceFrames)) return;
+    _gain = std::pow(10.0f, (_recipe.loudness - _meter->Result()) / 20);
+    _meter.reset();
+    NextStage(Stage::Gain);
+}
+
+void Mixing::Gain() {
+    std::vector<float>& channel = _sound[_pass];
+    const size_t end = std::min(_frame + PieceFrames, channel.size());
+    for (; _frame < end; ++_frame) channel[_frame] *= _gain;
+    if (_frame < channel.size()) return;
+    _frame = 0;
+    if (++_pass < _sound.size()) return;
     NextStage(Stage::Done);
 }
 

@@ -31,14 +31,16 @@ public:
     Stereo Take();
 
 private:
-    enum class Stage { Notes, Echo, Reverb, Offset, Finish, Done };
+    enum class Stage { Notes, Echo, Reverb, Offset, Wrap, Measure, Gain, Done };
     struct Room;
 
     void PlayNote();
     void Echo();
     void Reverberate();
     void TakeOutOffset();
-    void Finish();
+    void Wrap();
+    void Measure();
+    void Gain();
     void NextStage(Stage stage);
 
     Recipe _recipe;
@@ -57,6 +59,8 @@ private:
     std::size_t _frame = 0;
     std::optional<Filter> _filter;
     std::unique_ptr<Room> _room;
+    std::optional<LoudnessMeter> _meter;
+    float _gain = 1;
 };
 
 }  // namespace Synth

@@ -31,8 +31,13 @@ using Clock = std::chrono::steady_clock;
 
 const fs::path SaveFolder = "/saves";
 
-/// What changed in the save folder is sent to the browser's store this long after the first change at most.
-constexpr std::chrono::seconds StoreDelay{1};
+/// What changed in the save folder is sent to the browser's store at once, but no sooner than this after the last time.
+constexpr std::chrono::seconds StoreInterval{1};
+
+/// How long after the start of a frame its sounds may go on being made: within the display's refresh in play, and
+/// longer while the loading screen shows, which is there to be waited at.
+constexpr std::chrono::milliseconds BakingInPlay{12};
+constexpr std::chrono::milliseconds BakingWhileLoading{15};
 
 /// The files of the save folder as they are now: a change of any of them changes it.
 std::string SaveFolderState() {
@@ -57,6 +62,7 @@ public:
 private:
     void Start();
     void StoreChanges();
+    void Store();
 
     GameOptions _options;
     std::shared_ptr<SoundBaker> _sounds = std::make_shared<SoundBaker>();
@@ -66,8 +72,9 @@ private:
     bool _shown = false;
     bool _interactive = false;
     Clock::time_point _lastFrame;
-    std::string _stored = SaveFolderState();
-    std::optional<Clock::time_point> _storeAt;
+    /// The save folder as the browser's store last had it.
+    std::string _stored;
+    Clock::time_point _lastStored;
 };
 
 std::unique_ptr<WebGame> thePage;
@@ -93,7 +100,8 @@ void WebGame::Frame() {
     }
 
     // The sounds are made in what is left of the frame, the next ones first.
-    _sounds->Bake(now + std::chrono::milliseconds(10));
+    const bool isLoading = Engine::PerGame<Engine::Scene>().Name() == "boot";
+    _sounds->Bake(now + (isLoading ? BakingWhileLoading : BakingInPlay));
     StoreChanges();
 }
 
@@ -111,10 +119,11 @@ void WebGame::Start() {
                 "Moxaland is already open in another tab of this browser, with the same saves. Close that tab, then "
                 "reload this page.");
         }
+        _stored = SaveFolderState();
         _options.sounds = _sounds;
         _game = std::make_unique<Game>(_options);
     } catch (const std::exception& failure) {
-        Engine::Log::Error("{}", failure.what());
+        Engine::Log::Warning("{}", failure.what());
         Engine::Page::ShowProblem(failure.what());
         emscripten_cancel_main_loop();
         return;
@@ -135,9 +144,7 @@ void WebGame::SetHidden(bool hidden) {
     }
     _lastFrame = Clock::now();
     if (hidden) {
-        _stored = SaveFolderState();
-        _storeAt.reset();
-        Engine::Page::StoreSaves();
+        Store();
     }
 }
 
@@ -152,14 +159,13 @@ std::string WebGame::Answer(std::string_view line) const {
 }
 
 void WebGame::StoreChanges() {
-    const Clock::time_point now = Clock::now();
-    if (!_storeAt) {
-        if (SaveFolderState() == _stored) return;
-        _storeAt = now + StoreDelay;
-    }
-    if (now < *_storeAt) return;
+    if (Clock::now() < _lastStored + StoreInterval || SaveFolderState() == _stored) return;
+    Store();
+}
+
+void WebGame::Store() {
     _stored = SaveFolderState();
-    _storeAt.reset();
+    _lastStored = Clock::now();
     Engine::Page::StoreSaves();
 }
 

@@ -1,5 +1,6 @@
 #include "app/web/sound_baker.h"
 
+#include <emscripten.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -19,14 +20,18 @@ namespace {
 /// The page packs the recipes beside the art.
 const fs::path RecipeFolder = "/assets/sounds";
 
-/// The music that is likeliest to be heard first: a first launch goes straight to a fight.
-constexpr std::array FirstMusic = {"music/fight", "music/home"};
+/// What a piece of the writing of a sound takes on: a few milliseconds' worth.
+constexpr std::size_t WrittenFrames = 1 << 15;
 
-/// Effects first; then the music, the likeliest first.
+/// The music that the game asks for as soon as it has loaded: home's, and the fight's, which a first launch goes
+/// straight to. They are made while the loading screen shows, so that the game does not wait for them when it starts.
+constexpr std::array FirstMusic = {"music/home", "music/fight"};
+
+/// That music first, then the effects, then the rest of the music.
 int Turn(const std::string& name) {
-    if (!name.starts_with("music/")) return 0;
     const auto first = std::find(FirstMusic.begin(), FirstMusic.end(), name);
-    return 1 + static_cast<int>(first - FirstMusic.begin());
+    if (first != FirstMusic.end()) return static_cast<int>(first - FirstMusic.begin());
+    return name.starts_with("music/") ? 3 : 2;
 }
 
 }  // namespace
@@ -71,7 +76,10 @@ bool SoundBaker::Make(std::string_view name, const fs::path& file) {
 
 void SoundBaker::Bake(Clock::time_point deadline) {
     while (_next < _queue.size() && Clock::now() < deadline) {
-        if (!Advance(_queue[_next])) ++_next;
+        if (!Advance(_queue[_next]) && ++_next == _queue.size()) {
+            const std::chrono::duration<double> took = Clock::now() - _started;
+            Engine::Log::Info("made the {} sounds in {:.1f} s", _queue.size(), took.count());
+        }
     }
 }
 
@@ -92,11 +100,19 @@ bool SoundBaker::Advance(Sound& sound) {
         sound.mixing = std::make_unique<Synth::Mixing>(std::move(recipe));
         return true;
     }
-    if (sound.mixing->Advance()) return true;
+    if (!sound.writer) {
+        if (sound.mixing->Advance()) return true;
+        sound.made = sound.mixing->Take();
+        sound.writer = std::make_unique<Synth::WavWriter>(sound.made, sound.file);
+        return true;
+    }
+    if (sound.writer->Advance(WrittenFrames)) return true;
 
-    const Synth::Stereo made = sound.mixing->Take();
+    const bool written = sound.writer->Succeeded();
+    sound.writer.reset();
     sound.mixing.reset();
-    if (!Synth::WriteWav(made, sound.file)) {
+    sound.made = {};
+    if (!written) {
         Fail(sound, fmt::format("cannot write {}", sound.file.string()));
         return false;
     }
@@ -106,6 +122,7 @@ bool SoundBaker::Advance(Sound& sound) {
 
 void SoundBaker::Fail(Sound& sound, const std::string& why) {
     sound.isBroken = true;
+    sound.writer.reset();
     sound.mixing.reset();
     Engine::Log::Error("cannot make the sound {}: {}", sound.name, why);
 }

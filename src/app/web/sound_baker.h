@@ -10,17 +10,19 @@
 
 #include "engine/audio/sound_maker.h"
 #include "synth/recipe_reader.h"
+#include "synth/stereo.h"
 
 namespace Synth {
 class Mixing;
-}
+class WavWriter;
+}  // namespace Synth
 
 namespace Korvane {
 
-/// Makes the game's sounds from their recipes in the page, a piece at a time in what is left of its frames: the
-/// effects first, then the music, the fight's and home's before the rest. A sound that is played before its turn comes
-/// is made at once. Shipping the sounds made ahead would take several times as long to download as the rest of the
-/// game.
+/// Makes the game's sounds from their recipes in the page, a piece at a time in what is left of its frames: the music
+/// that the game starts with first, then the effects, then the rest of the music. A sound that is played before its
+/// turn comes is made at once. Shipping the sounds made ahead would take several times as long to download as the rest
+/// of the game.
 class SoundBaker final : public Engine::SoundMaker {
 public:
     using Clock = std::chrono::steady_clock;
@@ -43,6 +45,8 @@ private:
         std::filesystem::path recipe;
         std::filesystem::path file;
         std::unique_ptr<Synth::Mixing> mixing;
+        Synth::Stereo made;
+        std::unique_ptr<Synth::WavWriter> writer;
         bool isMade = false;
         bool isBroken = false;
     };
@@ -56,6 +60,7 @@ private:
     std::vector<Sound> _queue;
     std::map<std::string, std::size_t, std::less<>> _byName;
     std::size_t _next = 0;
+    Clock::time_point _started = Clock::now();
 };
 
 }  // namespace Korvane

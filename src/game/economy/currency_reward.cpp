@@ -54,8 +54,10 @@ RewardList DistributeAmount(double amount, const std::vector<Ref<CurrencySO>>& c
     const double evenShare = amount / Count(currencies);
     std::vector<double> shares(currencies.size());
     double remainder = amount;
+    // A share drawn above an even one takes from those after it, never beyond the amount: a card that shows the
+    // amount shows what is granted.
     for (double& share : shares) {
-        share = std::max(0.0, std::floor(evenShare + evenShare * (0.4 * RandomFraction() - 0.2)));
+        share = std::clamp(std::floor(evenShare + evenShare * (0.4 * RandomFraction() - 0.2)), 0.0, remainder);
         remainder -= share;
     }
     // Handed out one unit at a time, a huge amount would take for ever: past a hundred each, the rest goes round

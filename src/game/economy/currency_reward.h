@@ -30,8 +30,8 @@ private:
     double _prevAmount = 0;
 };
 
-/// Splits `amount` over `currencies`, each share within a fifth of an even one, and leaves out the empty shares.
-/// Together they are at least `amount`: shares that overshoot are not taken back.
+/// Splits `amount` over `currencies`, each share within a fifth of an even one as long as enough is left, and leaves
+/// out the empty shares. Together they are exactly `amount`, as far as a double tells.
 RewardList DistributeAmount(double amount, const std::vector<Ref<CurrencySO>>& currencies);
 
 }  // namespace Korvane

@@ -31,7 +31,13 @@ float OfferedMultiplier() { return RemoteConfigLoader::WinRewardMultiplier().Val
 RewardList EarningsOfRun() {
     RewardList earnings = Singleton::Get<LevelManager>()->Rewards;
     for (const Ref<CurrencySO>& currency : Singleton::Get<CurrencyManager>()->Currencies()) {
-        const double gain = currency->RecordAmount();
+        // The level's own rewards are in the gain already, and listed above it: each payment shows once.
+        double gain = currency->RecordAmount();
+        for (const std::shared_ptr<Reward>& reward : Singleton::Get<LevelManager>()->Rewards) {
+            if (const auto* paid = dynamic_cast<const CurrencyReward*>(reward.get());
+                paid && paid->Currency == currency)
+                gain -= paid->Amount();
+        }
         if (gain > 0) earnings.push_back(std::make_shared<CurrencyReward>(currency, gain));
     }
     return earnings;
@@ -84,8 +90,8 @@ Routine EndScreenReward::DisplayFirst(RewardList rewards) {
     co_await RealSeconds(_delay);
     co_await DealCards(rewards);
 
-    // A multiplier below 1 would take earnings away.
-    if (rewards.empty() || OfferedMultiplier() < 1) co_return;
+    // A multiplier of 1 would grant nothing more, and one below would take earnings away.
+    if (rewards.empty() || OfferedMultiplier() <= 1) co_return;
     co_await Fade(*_doubleRewardRoot, 1, OfferFadeSeconds);
     _doubleRewardRoot->interactable = true;
     _doubleReward->Shown();

@@ -16,7 +16,8 @@ namespace Korvane {
 class RewardView;
 class RVButton;
 
-/// The level's rewards, and then what each currency has gained since the run began. All of it is the player's already.
+/// The level's rewards, and then what else each currency has gained since the run began. All of it is the player's
+/// already, and each payment is listed once.
 RewardList EarningsOfRun();
 
 /// Deals out a run's earnings as cards, on real time, and then offers to multiply them once for a video.

@@ -207,26 +207,29 @@ TEST_F(EconomyTest, ThePopupShowsWhatIsGrantedAlreadyAndCountsItUpWhenItCloses) 
     EXPECT_EQ(gold->Amount(), 107);
 }
 
-TEST_F(EconomyTest, ASplitGivesAtLeastItsAmountAndNoEmptyShare) {
+TEST_F(EconomyTest, ASplitGivesExactlyItsAmountAndNoEmptyShare) {
     Launch();
     EXPECT_TRUE(DistributeAmount(10, {}).empty());
     EXPECT_TRUE(DistributeAmount(0, {gold}).empty());
     for (int draw = 0; draw < 200; ++draw) {
         EXPECT_EQ(Count(DistributeAmount(1, {gold, gems})), 1);
-        double total = 0;
-        for (const auto& share : DistributeAmount(100, {gold, gems, gold, gems})) {
-            EXPECT_GE(share->Amount(), 20);
-            total += share->Amount();
+        // Shares drawn a fifth above even ones would hand out more than the amount: what is left bounds each.
+        for (const auto& [amount, currencies] :
+             {std::pair{100.0, std::vector{gold, gems, gold, gems}}, std::pair{60.0, std::vector{gold}},
+              std::pair{7.0, std::vector{gems, gold, gems}}}) {
+            double total = 0;
+            for (const auto& share : DistributeAmount(amount, currencies)) {
+                EXPECT_GT(share->Amount(), 0);
+                total += share->Amount();
+            }
+            EXPECT_EQ(total, amount);
         }
-        EXPECT_GE(total, 100);
-        EXPECT_LE(total, 116);
     }
 
     for (const double huge : {1e15, 1e300}) {
         double total = 0;
         for (const auto& share : DistributeAmount(huge, {gold, gems})) total += share->Amount();
-        EXPECT_GE(total, huge);
-        EXPECT_LT(total, 1.2 * huge);
+        EXPECT_DOUBLE_EQ(total, huge);
     }
 }
 

@@ -9,6 +9,7 @@ namespace Engine {
 FolderLock::FolderLock(const std::filesystem::path& folder)
     : _descriptor(-1), _heldElsewhere(!Page::HoldsSaves(folder)) {}
 
-FolderLock::~FolderLock() = default;
+// The claim is the page's, which lets go of it with the tab. Not defaulted: the desktop's lock closes its folder.
+FolderLock::~FolderLock() {}
 
 }  // namespace Engine

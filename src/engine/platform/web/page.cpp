@@ -27,25 +27,52 @@ Callbacks& Waiting() {
 // clang-format off
 
 // The page's own state lives in Module.moxaland, so that a second look at it finds what the first one left.
+//
+// The save folder is stored as emscripten's IDBFS stores it, a record for each file and folder below it, so that the
+// mount reads it in. But a store goes in one transaction that is asked for at once, from the files as they are at that
+// moment, and is committed at once: a page that is closing may not live through the round trips of IDBFS's own, which
+// first reads what the store holds. What the store holds is known instead from what was read in and written since.
 EM_JS(void, Prepare, (), {
     if (Module.moxaland) return;
-    Module.moxaland = {claims: new Set(), storeReadable: false, storing: false, storeAgain: false};
-    Module.moxaland.store = () => {
-        const page = Module.moxaland;
-        if (!page.storeReadable || ABORT) return;
-        if (page.storing) {
-            page.storeAgain = true;
-            return;
-        }
-        page.storing = true;
-        FS.syncfs(false, error => {
-            page.storing = false;
-            if (error) _moxaland_log_warning(allocateUTF8('cannot save to the browser: ' + error));
-            if (page.storeAgain) {
-                page.storeAgain = false;
-                page.store();
+    const page = Module.moxaland = {claims: new Set(), folder: null, stored: null};
+    page.look = () => {
+        const files = {};
+        const walk = path => {
+            for (const name of FS.readdir(path)) {
+                if (name === '.' || name === '..') continue;
+                const child = path + '/' + name;
+                const stat = FS.stat(child);
+                files[child] = stat;
+                if (FS.isDir(stat.mode)) walk(child);
             }
-        });
+        };
+        walk(page.folder);
+        return files;
+    };
+    page.store = () => {
+        const db = IDBFS.dbs[page.folder];
+        if (!page.stored || !db || ABORT) return;
+        const files = page.look();
+        const stored = new Map();
+        const transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+        const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+        for (const path in files) {
+            const stat = files[path];
+            stored.set(path, stat.mtime.getTime());
+            if (page.stored.get(path) === stat.mtime.getTime()) continue;
+            const entry = {timestamp: stat.mtime, mode: stat.mode};
+            if (FS.isFile(stat.mode)) entry.contents = MEMFS.getFileDataAsTypedArray(FS.lookupPath(path).node);
+            store.put(entry, path);
+        }
+        for (const path of page.stored.keys()) {
+            if (!(path in files)) store.delete(path);
+        }
+        transaction.oncomplete = () => { page.stored = stored; };
+        transaction.onerror = event => {
+            event.preventDefault();
+            _moxaland_log_warning(allocateUTF8('cannot save to the browser: ' + transaction.error));
+        };
+        if (transaction.commit) transaction.commit();
     };
 });
 
@@ -54,15 +81,27 @@ EM_JS(char*, ReadParameter, (const char* key), {
     return value === null ? 0 : allocateUTF8(value);
 });
 
+// A store that cannot be read is never written, so that what it holds is kept.
 EM_JS(void, Mount, (const char* folder), {
-    const path = UTF8ToString(folder);
-    FS.mkdirTree(path);
-    FS.mount(IDBFS, {}, path);
-    FS.syncfs(true, error => {
-        Module.moxaland.storeReadable = !error;
-        if (error) _moxaland_log_warning(allocateUTF8('cannot read the saves in the browser: ' + error));
+    const page = Module.moxaland;
+    page.folder = UTF8ToString(folder);
+    const read = error => {
+        if (error) {
+            _moxaland_log_warning(allocateUTF8('cannot read the saves in the browser: ' + error));
+        } else {
+            page.stored = new Map();
+            const files = page.look();
+            for (const path in files) page.stored.set(path, files[path].mtime.getTime());
+        }
         _moxaland_saves_read(error ? 0 : 1);
-    });
+    };
+    FS.mkdirTree(page.folder);
+    try {
+        FS.mount(IDBFS, {}, page.folder);
+        FS.syncfs(true, read);
+    } catch (error) {
+        read(error || 'there is no IndexedDB');
+    }
 });
 
 // The browser's lock manager drops a tab's lock when the tab goes, so none is ever stale; a page that is reloaded may
