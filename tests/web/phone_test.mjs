@@ -77,6 +77,31 @@ step('a first launch from an empty store draws its first frame', async () => {
     assert.deepEqual(size.pixels, [390 * 3, 844 * 3]);
 });
 
+/// The width and height of a PNG, from its header.
+function pngSize(bytes) {
+    assert.equal(bytes.subarray(1, 4).toString('latin1'), 'PNG', 'a PNG');
+    return `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
+}
+
+step('a phone can add the page to its home screen, to open full screen and upright with the game\'s icon', async () => {
+    const manifest = await phone.cdp.send('Page.getAppManifest');
+    assert.deepEqual(manifest.errors, []);
+    const read = JSON.parse(manifest.data);
+    assert.equal(read.display, 'fullscreen');
+    assert.equal(read.orientation, 'portrait');
+    const icons = [...read.icons];
+    icons.push(await phone.page.evaluate(() => ({
+        src: document.querySelector('link[rel="apple-touch-icon"]').getAttribute('href'),
+        sizes: document.querySelector('link[rel="apple-touch-icon"]').getAttribute('sizes'),
+    })));
+    assert.ok(read.icons.some((icon) => icon.purpose === 'maskable'), 'one icon can be cut to a launcher\'s shape');
+    for (const icon of icons) {
+        const response = await phone.page.request.get(new URL(icon.src, manifest.url).href);
+        assert.equal(response.headers()['content-type'], 'image/png', icon.src);
+        assert.equal(pngSize(await response.body()), icon.sizes, icon.src);
+    }
+});
+
 step('the first launch goes into the tutorial fight, with a claw waiting for the finger', async () => {
     const now = await web.until('a claw to steer', async () => {
         const seen = await state();
