@@ -1,109 +1,14 @@
 #include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
 
-#include <fmt/format.h>
+#include <algorithm>
+#include <cmath>
 
-#include <filesystem>
-#include <map>
-#include <optional>
-
-#include "engine/core/check.h"
-#include "engine/core/per_game.h"
-#include "engine/core/time.h"
-#include "engine/physics/body.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/physics_world.h"
-#include "framework/tools/singleton.h"
-#include "game/claw/item_manager.h"
-#include "game/claw/items_handler.h"
-#include "game/claw/mox_item.h"
-#include "playtest/driver.h"
-#include "playtest/sight.h"
-#include "stage.h"
+#include "fight/fight.h"
 
 namespace Korvane {
 namespace {
 
-constexpr int Items = 60;
-constexpr int Frames = 600;
-constexpr int FramesBetweenKicks = 40;
 constexpr int Rounds = 5;
-constexpr int MostSecondsToAFight = 120;
-
-/// A push up and away from the outlet, different for every item, that keeps the heap from coming to rest.
-b2Vec2 KickOf(int item) { return {0.4f * static_cast<float>(item % 4), 3.5f + static_cast<float>(item % 3) / 2}; }
-
-/// The real game, undrawn, in the first fight of a new player, with its tank topped up to `Items`.
-class Fight {
-public:
-    Fight() : _saves(std::filesystem::temp_directory_path() / "fight-bench"), _driver(Options()) {
-        for (int second = 0; !Playtest::Sight::IsSteering(); ++second) {
-            Check(second < MostSecondsToAFight, "no fight came up");
-            _driver.Wait(1);
-        }
-        // What falls into the outlet waits in the pipe, so that no attack ends the fight.
-        ItemManager& manager = *Singleton::Get<ItemManager>();
-        manager.BlockPipeline();
-        manager.Handler->LockPipe();
-    }
-
-    ~Fight() {
-        _driver.Quit();
-        std::filesystem::remove_all(_saves);
-    }
-
-    /// Tops the tank up to `items` and lets the new ones fall in, until as many stay in it.
-    void Fill(size_t items) {
-        ItemManager& manager = *Singleton::Get<ItemManager>();
-        const auto count = [&] { return manager.ItemsInTank().Values().size(); };
-        for (size_t kind = 0; count() < items; _driver.Wait(1)) {
-            while (count() < items)
-                manager.Spawn(Playtest::Sight::Hero(), manager.Items[kind++ % manager.Items.size()]);
-        }
-    }
-
-    int InTank() const { return static_cast<int>(Singleton::Get<ItemManager>()->ItemsInTank().Values().size()); }
-
-    /// Processor microseconds of a frame, the game's and then Box2D's on a copy of the game's bodies.
-    std::pair<double, double> Measure() {
-        // The tank is topped up until `Items` of its items have a body in the copy.
-        std::optional<BareCopy> bare;
-        std::vector<std::pair<Ref<Body>, b2Body*>> items;
-        for (size_t wanted = Items; items.size() < Items; wanted += Items - items.size()) {
-            Check(wanted < size_t{2} * Items, "the items in the tank have no bodies");
-            Fill(wanted);
-            bare.emplace(PerGame<PhysicsWorld>().Simulation());
-            items.clear();
-            for (const Ref<MoxItem>& item : Singleton::Get<ItemManager>()->ItemsInTank().Values()) {
-                if (b2Body* copy = bare->Of(*item->Collider)) items.emplace_back(&item->Rigidbody(), copy);
-            }
-        }
-
-        Check(Playtest::Sight::IsSteering() && Time::Scale() == 1, "the fight is over");
-        const double game = MicrosecondsEach(Frames, [&](int frame) {
-            if (frame % FramesBetweenKicks == 0)
-                for (int i = 0; i < Items; ++i)
-                    if (items[i].first) items[i].first->SetVelocity({KickOf(i).x, KickOf(i).y});
-            _driver.Frame();
-        });
-        const double box2d = MicrosecondsEach(Frames, [&](int frame) {
-            if (frame % FramesBetweenKicks == 0)
-                for (int i = 0; i < Items; ++i) items[i].second->SetLinearVelocity(KickOf(i));
-            bare->Step();
-        });
-        return {game, box2d};
-    }
-
-private:
-    Korvane::GameOptions Options() const {
-        std::filesystem::remove_all(_saves);
-        std::filesystem::create_directories(_saves);
-        return {.saveFolder = _saves, .seed = 1, .clock = UtcTime(std::chrono::seconds(1'800'000'000))};
-    }
-
-    std::filesystem::path _saves;
-    Playtest::Driver _driver;
-};
 
 /// A whole frame of the game's logic in a fight with 60 items kept moving, against Box2D's step of the same bodies,
 /// taken in turns in one run. The aim: a ratio of 3 at most.

@@ -8,6 +8,10 @@ BUILD_PACKAGES=(
 )
 TEST_PACKAGES=(clang-format clang-tidy git)
 WINDOW_TEST_PACKAGES=(xvfb xauth xdotool)
+# The web build: emscripten, with the desktop's tools for what is made on the host (the icons, the sounds).
+WEB_BUILD_PACKAGES=("${BUILD_PACKAGES[@]}" emscripten python3)
+# Its browser test and benchmarks drive Chromium from node; npm comes with node's own packages or with Debian's.
+WEB_TEST_PACKAGES=(chromium)
 
 step() { printf '\n== %s\n' "$*"; }
 
@@ -36,6 +40,12 @@ install_packages() {
     fi
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# install_node: installs node and npm from Debian unless both are there already, from wherever they came.
+install_node() {
+    command -v node >/dev/null && command -v npm >/dev/null && return 0
+    install_packages nodejs npm
 }
 
 # One job to a core, as long as each has 700 MB to itself.

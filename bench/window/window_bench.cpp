@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/sight/paths.h"
+#include "app/sight/sight.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/per_game.h"
 #include "engine/platform/display.h"
@@ -23,8 +25,6 @@
 #include "engine/scene/scene.h"
 #include "playtest/bot.h"
 #include "playtest/driver.h"
-#include "playtest/paths.h"
-#include "playtest/sight.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/register_types.h"
+#include "engine/audio/audio.h"
 #include "engine/core/per_game.h"
 #include "engine/core/random.h"
 #include "engine/data/catalog.h"
@@ -63,6 +64,7 @@ Game::Game(const GameOptions& options) {
     PerGame<DevMode>().isOn = options.dev;
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     if (options.clock) Time::SimulateUtc(*options.clock);
+    if (options.sounds) Audio::SetMaker(options.sounds);
 
     LoadData(options);
     OpenSaves(options.saveFolder.empty() ? UsersSaveFolder() : options.saveFolder);

@@ -2,11 +2,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/time.h"
 #include "engine/platform/runtime.h"
+
+namespace Engine {
+class SoundMaker;
+}
 
 namespace Korvane {
 
@@ -20,6 +25,8 @@ struct GameOptions {
     std::optional<uint64_t> seed;
     /// Where a simulated wall clock starts.
     std::optional<Engine::UtcTime> clock;
+    /// Makes the sounds that the build did not render.
+    std::shared_ptr<Engine::SoundMaker> sounds;
 };
 
 /// Moxaland with its data, saves, services and first scene loaded, ready for its first frame.

@@ -1,3 +1,5 @@
+#include "app/sight/paths.h"
+#include "app/sight/sight.h"
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
 #include "engine/scene/scene.h"
@@ -17,8 +19,6 @@
 #include "game/run/player.h"
 #include "game/run/view_manager.h"
 #include "play/first_turn_test.h"
-#include "playtest/paths.h"
-#include "playtest/sight.h"
 
 namespace {
 

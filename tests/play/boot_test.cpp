@@ -1,10 +1,10 @@
+#include "app/sight/paths.h"
 #include "engine/core/per_game.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/slider.h"
 #include "game/run/remote_config_loader.h"
 #include "play/play_test.h"
-#include "playtest/paths.h"
 
 namespace Korvane {
 namespace {

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "app/sight/paths.h"
+#include "app/sight/sight.h"
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
 #include "engine/localization/localization.h"
@@ -16,8 +18,6 @@
 #include "game/heroes/hero_system.h"
 #include "game/perks/perk_system.h"
 #include "play/play_test.h"
-#include "playtest/paths.h"
-#include "playtest/sight.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
+#include "engine/platform/folder_lock.h"
 #include "engine/platform/folders.h"
-#include "engine/prefs/folder_lock.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include "app/sight/paths.h"
+#include "app/sight/sight.h"
 #include "engine/core/per_game.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
@@ -22,8 +24,6 @@
 #include "play/play_test.h"
 #include "playtest/driver.h"
 #include "playtest/habits/habits.h"
-#include "playtest/paths.h"
-#include "playtest/sight.h"
 
 namespace Korvane {
 namespace {

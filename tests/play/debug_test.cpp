@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "app/sight/paths.h"
 #include "engine/core/per_game.h"
 #include "engine/core/time.h"
 #include "engine/data/catalog.h"
@@ -26,7 +27,6 @@
 #include "game/shop/offers/moxaland_offers.h"
 #include "play/first_turn_test.h"
 #include "playtest/driver.h"
-#include "playtest/paths.h"
 #include "services/input_button.h"
 
 namespace {

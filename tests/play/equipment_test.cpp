@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "app/sight/paths.h"
+#include "app/sight/sight.h"
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
 #include "engine/prefs/prefs.h"
@@ -19,8 +21,6 @@
 #include "game/equipment/views/equipment_views.h"
 #include "game/run/player.h"
 #include "play/play_test.h"
-#include "playtest/paths.h"
-#include "playtest/sight.h"
 
 namespace Korvane {
 namespace {

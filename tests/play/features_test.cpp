@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include "app/sight/paths.h"
+#include "app/sight/sight.h"
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
 #include "engine/prefs/prefs.h"
@@ -14,8 +16,6 @@
 #include "game/tutorials/tutorial.h"
 #include "play/play_test.h"
 #include "playtest/habits/habits.h"
-#include "playtest/paths.h"
-#include "playtest/sight.h"
 
 namespace Korvane {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/sight/sight.h"
 #include "play/play_test.h"
-#include "playtest/sight.h"
 
 /// The first launch's run, at the moment when its first claw waits for the player. Its tutorials are done.
 class FirstTurnTest : public PlayTest {

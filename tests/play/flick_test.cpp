@@ -1,3 +1,4 @@
+#include "app/sight/sight.h"
 #include "engine/core/per_game.h"
 #include "engine/physics/body.h"
 #include "engine/prefs/prefs.h"
@@ -11,7 +12,6 @@
 #include "play/first_turn_test.h"
 #include "playtest/driver.h"
 #include "playtest/habits/habits.h"
-#include "playtest/sight.h"
 
 namespace Korvane {
 namespace {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "app/sight/paths.h"
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
 #include "engine/localization/localization.h"
@@ -22,7 +23,6 @@
 #include "game/tutorials/tutorial_manager.h"
 #include "play/play_test.h"
 #include "playtest/habits/habits.h"
-#include "playtest/paths.h"
 
 namespace Korvane {
 namespace {

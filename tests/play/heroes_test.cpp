@@ -1,3 +1,4 @@
+#include "app/sight/paths.h"
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
 #include "engine/prefs/prefs.h"
@@ -9,7 +10,6 @@
 #include "game/heroes/hero_so.h"
 #include "game/heroes/hero_system.h"
 #include "play/play_test.h"
-#include "playtest/paths.h"
 
 namespace Korvane {
 namespace {

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include "app/sight/paths.h"
+#include "app/sight/sight.h"
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
 #include "engine/platform/display.h"
@@ -20,8 +22,6 @@
 #include "game/run/level_manager.h"
 #include "play/play_test.h"
 #include "playtest/habits/habits.h"
-#include "playtest/paths.h"
-#include "playtest/sight.h"
 #include "playtest/targets.h"
 #include "services/provider.h"
 

@@ -1,3 +1,4 @@
+#include "app/sight/sight.h"
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
 #include "engine/prefs/prefs.h"
@@ -17,7 +18,6 @@
 #include "game/run/view_manager.h"
 #include "game/run/wave_manager.h"
 #include "play/play_test.h"
-#include "playtest/sight.h"
 
 namespace Korvane {
 namespace {

@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "app/sight/sight.h"
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
 #include "engine/prefs/prefs.h"
@@ -20,7 +21,6 @@
 #include "game/run/remote_config_loader.h"
 #include "game/run/wave_manager.h"
 #include "play/play_test.h"
-#include "playtest/sight.h"
 
 namespace Korvane {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/sight/paths.h"
 #include "engine/core/check.h"
 #include "engine/core/per_game.h"
 #include "engine/core/strings.h"
@@ -9,7 +10,6 @@
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
-#include "playtest/paths.h"
 
 using namespace Engine;
 

@@ -1,9 +1,9 @@
+#include "app/sight/paths.h"
 #include "engine/core/utc_text.h"
 #include "engine/platform/folders.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene_object.h"
 #include "play/play_test.h"
-#include "playtest/paths.h"
 
 namespace Playtest {
 namespace {

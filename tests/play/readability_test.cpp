@@ -4,6 +4,8 @@
 #include <regex>
 #include <string>
 
+#include "app/sight/paths.h"
+#include "app/sight/sight.h"
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
 #include "engine/localization/localization.h"
@@ -17,8 +19,6 @@
 #include "play/play_test.h"
 #include "playtest/driver.h"
 #include "playtest/habits/habits.h"
-#include "playtest/paths.h"
-#include "playtest/sight.h"
 
 namespace {
 

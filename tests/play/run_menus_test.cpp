@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "app/sight/paths.h"
+#include "app/sight/sight.h"
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
 #include "engine/prefs/prefs.h"
@@ -26,8 +28,6 @@
 #include "game/run/view_manager.h"
 #include "game/run/wave_manager.h"
 #include "play/first_turn_test.h"
-#include "playtest/paths.h"
-#include "playtest/sight.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "app/sight/paths.h"
 #include "engine/core/per_game.h"
 #include "engine/core/time.h"
 #include "engine/core/utc_text.h"
@@ -24,7 +25,6 @@
 #include "game/shop/iap_settings.h"
 #include "play/play_test.h"
 #include "playtest/driver.h"
-#include "playtest/paths.h"
 
 namespace Korvane {
 namespace {

@@ -1,3 +1,4 @@
+#include "app/sight/sight.h"
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
 #include "engine/prefs/prefs.h"
@@ -7,7 +8,6 @@
 #include "game/heroes/hero_system.h"
 #include "game/talents/linear_talent_tree.h"
 #include "play/play_test.h"
-#include "playtest/sight.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "app/sight/paths.h"
+#include "app/sight/sight.h"
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
 #include "engine/prefs/prefs.h"
@@ -13,8 +15,6 @@
 #include "game/talents/linear_talent_tree.h"
 #include "game/talents/views/linear_talent_tree_view.h"
 #include "play/play_test.h"
-#include "playtest/paths.h"
-#include "playtest/sight.h"
 
 namespace {
 

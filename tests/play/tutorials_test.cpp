@@ -1,3 +1,5 @@
+#include "app/sight/paths.h"
+#include "app/sight/sight.h"
 #include "engine/core/per_game.h"
 #include "engine/localization/localization.h"
 #include "engine/prefs/prefs.h"
@@ -13,8 +15,6 @@
 #include "game/tutorials/tutorial_manager.h"
 #include "play/play_test.h"
 #include "playtest/habits/habits.h"
-#include "playtest/paths.h"
-#include "playtest/sight.h"
 
 namespace Korvane {
 namespace {

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/sight/paths.h"
+#include "app/sight/sight.h"
 #include "engine/core/per_game.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/inspection.h"
 #include "game/combat/character.h"
 #include "game/combat/health.h"
 #include "playtest/driver.h"
-#include "playtest/paths.h"
-#include "playtest/sight.h"
 #include "playtest/targets.h"
 
 namespace Playtest {

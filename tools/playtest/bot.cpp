@@ -1,8 +1,8 @@
 #include "playtest/bot.h"
 
+#include "app/sight/sight.h"
 #include "playtest/driver.h"
 #include "playtest/habits/habits.h"
-#include "playtest/sight.h"
 
 namespace Playtest {
 

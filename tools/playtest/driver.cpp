@@ -4,12 +4,12 @@
 
 #include <stdexcept>
 
+#include "app/sight/paths.h"
 #include "engine/platform/input.h"
 #include "engine/platform/key_name.h"
 #include "engine/platform/screenshot.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/inspection.h"
-#include "playtest/paths.h"
 
 namespace Playtest {
 
@@ -25,8 +25,6 @@ Korvane::GameOptions WithSimulatedClock(Korvane::GameOptions options) {
 }
 
 }  // namespace
-
-Vec2 Flip(Vec2 position) { return {position.x, CanvasSize.y - position.y}; }
 
 Vec2 CentreOf(const SceneObject& object) { return Flip(Interface::BoundsOf(object).Center()); }
 

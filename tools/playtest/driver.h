@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "app/sight/paths.h"
 #include "engine/core/math.h"
 
 namespace Engine {
@@ -14,9 +15,6 @@ class Screenshot;
 }  // namespace Engine
 
 namespace Playtest {
-
-/// Between playtest's positions, which count from the canvas's top left, and the engine's. It works both ways.
-Engine::Vec2 Flip(Engine::Vec2 position);
 
 Engine::Vec2 CentreOf(const Engine::SceneObject& object);
 

@@ -4,11 +4,10 @@
 
 #include <stdexcept>
 
+#include "app/sight/reports.h"
 #include "engine/core/strings.h"
 #include "engine/core/utc_text.h"
-#include "engine/prefs/prefs.h"
 #include "playtest/driver.h"
-#include "playtest/reports.h"
 
 namespace Playtest {
 
@@ -48,28 +47,12 @@ Json Answer(const Outcome& outcome) {
     return Json::Object({{"stopped", outcome.stopped}, {"seconds", outcome.seconds}});
 }
 
-Json PrefsReport() {
-    Json prefs = Json::Object();
-    for (const auto& [key, value] : Prefs::All()) {
-        const auto* real = std::get_if<double>(&value);
-        // The game saves floats; as doubles they would show a tail of noise.
-        const bool isFloat = real && static_cast<float>(*real) == *real;
-        prefs.Set(key,
-                  isFloat ? Json(static_cast<float>(*real)) : std::visit([](auto any) { return Json(any); }, value));
-    }
-    return Json::Object({{"prefs", prefs}});
-}
-
 }  // namespace
 
 Json Interpreter::Execute(std::string_view line) {
     line = Trim(line);
     const size_t gap = std::min(line.find_first_of(" \t"), line.size());
-    try {
-        return Json::Object({{"ok", true}}).Merge(Run(line.substr(0, gap), Trim(line.substr(gap))));
-    } catch (const std::exception& failure) {
-        return Json::Object({{"ok", false}, {"error", failure.what()}});
-    }
+    return Answering([&] { return Run(line.substr(0, gap), Trim(line.substr(gap))); });
 }
 
 Json Interpreter::Run(std::string_view command, std::string_view argument) {
@@ -104,10 +87,7 @@ Json Interpreter::Run(std::string_view command, std::string_view argument) {
 }
 
 Json Interpreter::RunWithoutArgument(std::string_view command) {
-    if (command == "ui") return UiReport();
-    if (command == "state") return StateReport();
-    if (command == "prefs") return PrefsReport();
-    if (command == "catalog") return CatalogReport();
+    if (std::optional<Json> report = Report(command)) return std::move(*report);
 
     if (command == "up") {
         _driver.Up();

@@ -1,9 +1,9 @@
 #include "playtest/targets.h"
 
+#include "app/sight/paths.h"
 #include "engine/ui/control.h"
 #include "engine/ui/inspection.h"
 #include "playtest/driver.h"
-#include "playtest/paths.h"
 
 namespace Playtest {
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <vector>
+
+namespace Engine {
+class SoundMaker;
+}
 
 /// Where the game's sound goes. Until something is opened it goes nowhere, and the game runs just the same.
 namespace Engine::Audio {
@@ -18,5 +23,8 @@ std::vector<float> Listen(float seconds);
 
 /// Holds every sound where it is, while the application is in the background.
 void SetPaused(bool paused);
+
+/// Has the sounds that are not among the rendered ones made by `maker`, as they are needed.
+void SetMaker(std::shared_ptr<SoundMaker> maker);
 
 }  // namespace Engine::Audio

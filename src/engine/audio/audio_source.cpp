@@ -59,7 +59,8 @@ void AudioSource::SetPitch(float pitch) {
 }
 
 void AudioSource::Start(SoundClip sound, float volumeScale, bool loops) {
-    if (!sound || !IsLive()) return;
+    const WavFile* file = sound && IsLive() ? sound.File() : nullptr;
+    if (!file) return;
     Settle();
     Mixer& mixer = PerGame<Mixer>();
     if (Count(_voices) >= _maxOverlap) {
@@ -67,7 +68,7 @@ void AudioSource::Start(SoundClip sound, float volumeScale, bool loops) {
         mixer.Stop(oldest->id);
         _voices.erase(oldest);
     }
-    _voices.push_back({.id = mixer.Start(*sound._file, _volume * volumeScale, _pitch, loops),
+    _voices.push_back({.id = mixer.Start(*file, _volume * volumeScale, _pitch, loops),
                        .volumeScale = volumeScale,
                        .remaining = loops ? std::numeric_limits<double>::infinity() : sound.Length()});
 }

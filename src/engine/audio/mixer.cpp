@@ -1,10 +1,6 @@
 #include "engine/audio/mixer.h"
 
-#define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
-#include <AL/alext.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 
@@ -12,37 +8,12 @@
 #include "engine/audio/wav_file.h"
 #include "engine/core/check.h"
 #include "engine/core/log.h"
+#include "engine/platform/sound_device.h"
 
 namespace Engine {
 namespace {
 
 constexpr int ChannelCount = 48;
-
-constexpr ALCint LoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                     ALC_STEREO_SOFT,
-                                     ALC_FORMAT_TYPE_SOFT,
-                                     ALC_FLOAT_SOFT,
-                                     ALC_FREQUENCY,
-                                     Audio::LoopbackRate,
-                                     0};
-
-/// Discards standard error while it lives: the system's sound libraries write pages there when they find no device.
-class Hush {
-public:
-    Hush() {
-        const int nowhere = open("/dev/null", O_WRONLY);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-
-    ~Hush() {
-        dup2(_standardError, STDERR_FILENO);
-        close(_standardError);
-    }
-
-private:
-    int _standardError = dup(STDERR_FILENO);
-};
 
 ALint StateOf(ALuint source) {
     ALint state = AL_STOPPED;
@@ -57,9 +28,9 @@ Mixer::~Mixer() { Close(); }
 void Mixer::Open(Output output) {
     Close();
     _output = output;
-    const Hush hush;
-    _device = output == Output::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
-    if (_device) _context = alcCreateContext(_device, output == Output::Loopback ? LoopbackFormat : nullptr);
+    _device = output == Output::Loopback ? SoundDevice::OpenLoopback() : SoundDevice::Open();
+    if (_device)
+        _context = alcCreateContext(_device, output == Output::Loopback ? SoundDevice::LoopbackAttributes() : nullptr);
     if (!_context) return Close();
 
     alcMakeContextCurrent(_context);
@@ -67,7 +38,7 @@ void Mixer::Open(Output output) {
     for (Channel& channel : _channels) {
         alGenSources(1, &channel.source);
         // The sounds are mixed for two speakers already, and must not be placed in a virtual room.
-        alSourcei(channel.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        SoundDevice::PlayAsMixed(channel.source);
     }
 }
 
@@ -87,17 +58,13 @@ void Mixer::Close() {
 
 void Mixer::SetPaused(bool paused) {
     _paused = paused;
-    if (!_device || _output != Output::Device) return;
-    if (paused)
-        alcDevicePauseSOFT(_device);
-    else
-        alcDeviceResumeSOFT(_device);
+    if (_device && _output == Output::Device) SoundDevice::SetPaused(_device, paused);
 }
 
 std::vector<float> Mixer::Render(size_t frames) {
     Check(_device && _output == Output::Loopback, "the loopback is not open");
     std::vector<float> samples(2 * frames);
-    if (!_paused) alcRenderSamplesSOFT(_device, samples.data(), static_cast<ALCsizei>(frames));
+    if (!_paused) SoundDevice::Render(_device, samples.data(), frames);
     for (size_t i = 0; i < frames; ++i) samples[i] = (samples[2 * i] + samples[2 * i + 1]) / 2;
     samples.resize(frames);
     return samples;
@@ -105,6 +72,8 @@ std::vector<float> Mixer::Render(size_t frames) {
 
 Mixer::Voice Mixer::Start(const WavFile& file, float gain, float pitch, bool loop) {
     const Voice voice = ++_lastVoice;
+    // Until the device is heard, only what lasts is worth starting.
+    if (!loop && _output == Output::Device && !SoundDevice::IsHeard()) return voice;
     if (Channel* channel = TakeChannel()) {
         channel->voice = voice;
         channel->loops = loop;

@@ -23,6 +23,7 @@ std::optional<Number> ParseNumber(std::string_view text) {
     Number value{};
     const char* last = text.data() + text.size();
     std::from_chars_result read;
+    // NOLINTNEXTLINE(bugprone-branch-clone): the same call only where the library reads floats itself
     if constexpr (std::is_floating_point_v<Number>) {
         read = FromChars(text.data(), last, value);
     } else {

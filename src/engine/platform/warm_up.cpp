@@ -12,7 +12,12 @@ namespace Engine {
 
 namespace {
 
+// A page rasterises on its one thread what the desktop shares among several, so it gives the work more of each frame.
+#ifdef __EMSCRIPTEN__
+constexpr std::chrono::milliseconds Slice{12};
+#else
 constexpr std::chrono::milliseconds Slice{8};
+#endif
 constexpr std::size_t MostGathered = 4;
 
 void PaintAlone(const SceneObject& object, Painter& painter) {

@@ -10,6 +10,10 @@
 #include "engine/platform/letterbox.h"
 #include "engine/platform/presenter.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/page.h"
+#endif
+
 namespace Engine {
 
 namespace {
@@ -20,6 +24,13 @@ constexpr float DesktopShare = 0.9f;
 
 /// Short enough that a signal is not kept waiting.
 constexpr int PausedWaitMilliseconds = 100;
+
+/// In a web page the browser runs the frames, and shows them at the display's refresh.
+#ifdef __EMSCRIPTEN__
+constexpr bool IsPage = true;
+#else
+constexpr bool IsPage = false;
+#endif
 
 [[noreturn]] void CannotOpen(std::string_view reason) {
     throw std::runtime_error(fmt::format("cannot open a window: {}", reason));
@@ -116,12 +127,33 @@ void Window::WaitForNextFrame() {
     }
 }
 
+bool Window::IsFrameDue() {
+    using Clock = std::chrono::steady_clock;
+    const float fullRate = std::max(_applied.refreshRate, static_cast<float>(_applied.targetFrameRate));
+    const float rate = _applied.targetFrameRate > 0 ? static_cast<float>(_applied.targetFrameRate) : fullRate;
+    const Clock::time_point now = Clock::now();
+    const auto period = [](float perSecond) {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(1 / perSecond));
+    };
+
+    // The browser's calls come at about the full rate: one that comes a little early is taken.
+    SDL_PumpEvents();
+    if (rate < fullRate && now + period(fullRate) / 2 < _frameDue && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+        return false;
+    _frameDue = std::max(_frameDue + period(rate), now);
+    return true;
+}
+
 int Window::DrawCalls() const { return _presenter->DrawCalls(); }
 
 void Window::Handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT:
-    case SDL_APP_TERMINATING: _status = Status::Closed; break;
+    case SDL_QUIT: _status = Status::Closed; break;
+    // A page hears that it may close before the browser asks whether it really should, and goes on if it should not:
+    // what is left then, when it really closes, is its hiding.
+    case SDL_APP_TERMINATING:
+        if (!IsPage) _status = Status::Closed;
+        break;
     case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
     case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
     case SDL_RENDER_DEVICE_RESET: _presenter->LoseTextures(); break;
@@ -132,12 +164,18 @@ void Window::Handle(const SDL_Event& event) {
 }
 
 void Window::HandleWindowChange(int change) {
+    // A page hears of its hiding at once and runs no frame until it is shown again, so its own events decide there:
+    // these come only with that frame.
     switch (change) {
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: SetPaused(true); break;
+    case SDL_WINDOWEVENT_HIDDEN:
+        if (!IsPage) SetPaused(true);
+        break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: SetPaused(false); break;
+    case SDL_WINDOWEVENT_SHOWN:
+        if (!IsPage) SetPaused(false);
+        break;
     case SDL_WINDOWEVENT_DISPLAY_CHANGED: ReadRefreshRate(); break;
     default: break;
     }
@@ -172,9 +210,15 @@ void Window::SetPaused(bool paused) {
 void Window::FollowDisplay() {
     Display& wanted = PerGame<Display>();
     wanted.refreshRate = _applied.refreshRate;
-    if (wanted.verticalSync != _applied.verticalSync) SDL_RenderSetVSync(_renderer.get(), wanted.verticalSync);
+    // A page's swap interval is the browser's timing of its frames: without it they would run as fast as they can.
+    if (!IsPage && wanted.verticalSync != _applied.verticalSync)
+        SDL_RenderSetVSync(_renderer.get(), wanted.verticalSync);
     if (wanted.screenMaySleep != _applied.screenMaySleep) {
+#ifdef __EMSCRIPTEN__
+        Page::KeepScreenOn(!wanted.screenMaySleep);
+#else
         wanted.screenMaySleep ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+#endif
     }
     _applied = wanted;
 

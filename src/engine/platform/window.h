@@ -47,6 +47,11 @@ public:
     /// happens to the window, such as a touch, ends the wait early, though never before a frame at the full rate.
     void WaitForNextFrame();
 
+    /// For a loop that the browser calls at the screen's refresh, in place of `WaitForNextFrame`: whether a frame is
+    /// due now. While `Display` asks for fewer frames than the screen shows, the calls between are left out, but for
+    /// those that find something happening to the window.
+    bool IsFrameDue();
+
     /// What the last frame cost.
     int DrawCalls() const;
 

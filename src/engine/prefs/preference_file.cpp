@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/platform/storage.h"
 
 namespace Engine {
 
@@ -166,9 +167,10 @@ void PreferenceFile::Sync() {
 Prefs::Table PreferenceFile::Connect() {
     auto database = std::make_unique<Database>(Uri(_path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     database->Verify();
-    database->Run(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    database->Run(fmt::format("PRAGMA journal_mode = {}; PRAGMA synchronous = NORMAL;"
+                              "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)",
+                              Storage::PreferenceJournal())
+                      .c_str());
     Prefs::Table values = database->Read();
     database->FoldJournalOnClose(true);
     _database = std::move(database);

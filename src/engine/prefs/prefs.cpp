@@ -7,7 +7,7 @@
 #include "engine/core/check.h"
 #include "engine/core/log.h"
 #include "engine/core/per_game.h"
-#include "engine/prefs/folder_lock.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/prefs/preference_file.h"
 
 namespace Engine::Prefs {

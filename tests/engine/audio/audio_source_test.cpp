@@ -1,9 +1,13 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/audio/audio.h"
+#include "engine/audio/sound_maker.h"
 #include "engine/core/time.h"
+#include "engine/platform/folders.h"
 #include "support/heard.h"
+#include "support/log_watch.h"
 #include "support/scene_test.h"
+#include "support/temp_folder.h"
 
 using namespace Engine;
 
@@ -73,6 +77,54 @@ Effects: {AudioSource: {clip: ui/tap, maxOverlap: 500}})");
     for (int i = 0; i < 500; ++i) At<AudioSource>("Effects").PlayOnce(At<AudioSource>("Effects").clip);
     Audio::Listen(1);
     EXPECT_GT(Level(Audio::Listen(1)), 0.001f);
+}
+
+/// Makes "made/NAME" by copying the build's NAME, and counts what it is asked for.
+class CopyingMaker final : public SoundMaker {
+public:
+    explicit CopyingMaker(std::filesystem::path rendered) : _rendered(std::move(rendered)) {}
+
+    bool Knows(std::string_view name) const override { return name.starts_with("made/"); }
+
+    bool Make(std::string_view name, const std::filesystem::path& file) override {
+        made.emplace_back(name);
+        std::error_code error;
+        std::filesystem::create_directories(file.parent_path(), error);
+        std::filesystem::copy_file(_rendered / (std::string(name.substr(5)) + ".wav"), file, error);
+        return !error;
+    }
+
+    std::vector<std::string> made;
+
+private:
+    std::filesystem::path _rendered;
+};
+
+TEST_F(AudioSourceTest, ASoundThatIsNotRenderedIsMadeOnceWhenItIsFirstPlayed) {
+    const TempFolder folder;
+    const auto maker = std::make_shared<CopyingMaker>(PerGame<Folders>().sounds);
+    PerGame<Folders>().sounds = folder.Path();
+    Audio::SetMaker(maker);
+
+    EXPECT_FALSE(SoundClip::Find("ui/tap"));
+    Source().clip = SoundClip::Find("made/ui/tap");
+    ASSERT_TRUE(Source().clip);
+    EXPECT_THAT(maker->made, testing::IsEmpty());
+
+    Source().Play();
+    Source().Play();
+    EXPECT_TRUE(Source().IsPlaying());
+    EXPECT_THAT(maker->made, testing::ElementsAre("made/ui/tap"));
+    RunFor(Source().clip.Length() + 0.1f);
+    EXPECT_FALSE(Source().IsPlaying());
+
+    // One that cannot be made is silent, and said so once.
+    LogWatch log;
+    Source().clip = SoundClip::Find("made/ui/nothing");
+    Source().Play();
+    Source().Play();
+    EXPECT_FALSE(Source().IsPlaying());
+    EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(testing::HasSubstr("made/ui/nothing")));
 }
 
 TEST_F(AudioSourceTest, DataCannotNameAMissingSound) {

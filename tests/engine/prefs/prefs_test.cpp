@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "engine/core/per_game.h"
-#include "engine/prefs/folder_lock.h"
+#include "engine/platform/folder_lock.h"
 #include "support/log_watch.h"
 #include "support/temp_folder.h"
 

@@ -1,5 +1,5 @@
+#include "app/sight/sight.h"
 #include "playtest/habits/habits.h"
-#include "playtest/sight.h"
 #include "playtest/targets.h"
 
 namespace Playtest::Habits {

@@ -1,6 +1,6 @@
+#include "app/sight/sight.h"
 #include "engine/scene/scene_object.h"
 #include "playtest/habits/habits.h"
-#include "playtest/sight.h"
 #include "playtest/targets.h"
 
 namespace Playtest::Habits {

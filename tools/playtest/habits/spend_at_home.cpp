@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include "app/sight/paths.h"
+#include "app/sight/sight.h"
 #include "engine/core/per_game.h"
 #include "engine/scene/scene_object.h"
 #include "framework/rarity/rarity_so.h"
@@ -15,8 +17,6 @@
 #include "game/heroes/hero_system.h"
 #include "playtest/driver.h"
 #include "playtest/habits/habits.h"
-#include "playtest/paths.h"
-#include "playtest/sight.h"
 #include "playtest/targets.h"
 
 namespace Playtest::Habits {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/sight/sight.h"
 #include "engine/core/collections.h"
 #include "engine/core/per_game.h"
 #include "engine/core/time.h"
@@ -15,7 +16,6 @@
 #include "game/run/player_input.h"
 #include "playtest/driver.h"
 #include "playtest/habits/habits.h"
-#include "playtest/sight.h"
 
 namespace Playtest::Habits {
 

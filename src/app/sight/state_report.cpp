@@ -1,3 +1,5 @@
+#include "app/sight/reports.h"
+#include "app/sight/sight.h"
 #include "engine/core/per_game.h"
 #include "engine/core/time.h"
 #include "engine/scene/pool.h"
@@ -18,8 +20,6 @@
 #include "game/heroes/hero_system.h"
 #include "game/run/level_manager.h"
 #include "game/run/wave_manager.h"
-#include "playtest/reports.h"
-#include "playtest/sight.h"
 
 namespace Playtest {
 

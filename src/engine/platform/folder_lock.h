@@ -16,7 +16,8 @@ public:
     bool IsHeldElsewhere() const { return _heldElsewhere; }
 
 private:
-    int _descriptor;
+    /// The browser's build holds the claim in its page instead.
+    [[maybe_unused]] int _descriptor;
     bool _heldElsewhere;
 };
 

@@ -1,4 +1,4 @@
-#include "engine/prefs/folder_lock.h"
+#include "engine/platform/folder_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,15 +1,18 @@
-#include "playtest/paths.h"
+#include "app/sight/paths.h"
 
 #include <fmt/core.h>
 
 #include <stdexcept>
 
 #include "engine/core/per_game.h"
+#include "engine/render/painter.h"
 #include "engine/scene/scene.h"
 
 namespace Playtest {
 
 using namespace Engine;
+
+Vec2 Flip(Vec2 position) { return {position.x, CanvasSize.y - position.y}; }
 
 std::string PathOf(const SceneObject& object) {
     const Ref<SceneObject> parent = object.Parent();

@@ -1,3 +1,4 @@
+#include "app/sight/reports.h"
 #include "engine/core/per_game.h"
 #include "engine/data/catalog.h"
 #include "engine/scene/scene_object.h"
@@ -11,7 +12,6 @@
 #include "game/perks/perk_so.h"
 #include "game/run/level_manager.h"
 #include "game/tutorials/tutorial.h"
-#include "playtest/reports.h"
 
 namespace Playtest {
 

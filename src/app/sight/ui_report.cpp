@@ -1,8 +1,7 @@
+#include "app/sight/paths.h"
+#include "app/sight/reports.h"
 #include "engine/ui/control.h"
 #include "engine/ui/inspection.h"
-#include "playtest/driver.h"
-#include "playtest/paths.h"
-#include "playtest/reports.h"
 
 namespace Playtest {
 

@@ -1,9 +1,10 @@
-#include "playtest/sight.h"
+#include "app/sight/sight.h"
 
 #include <algorithm>
 #include <array>
 #include <functional>
 
+#include "app/sight/paths.h"
 #include "engine/core/per_game.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
@@ -16,7 +17,6 @@
 #include "game/combat/character.h"
 #include "game/combat/fight_manager.h"
 #include "game/run/player.h"
-#include "playtest/driver.h"
 
 namespace Playtest::Sight {
 
