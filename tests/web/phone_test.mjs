@@ -77,6 +77,31 @@ step('a first launch from an empty store draws its first frame', async () => {
     assert.deepEqual(size.pixels, [390 * 3, 844 * 3]);
 });
 
+/// The width and height of a PNG, from its header.
+function pngSize(bytes) {
+    assert.equal(bytes.subarray(1, 4).toString('latin1'), 'PNG', 'a PNG');
+    return `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
+}
+
+step('a phone can add the page to its home screen, to open full screen and upright with the game\'s icon', async () => {
+    const manifest = await phone.cdp.send('Page.getAppManifest');
+    assert.deepEqual(manifest.errors, []);
+    const read = JSON.parse(manifest.data);
+    assert.equal(read.display, 'fullscreen');
+    assert.equal(read.orientation, 'portrait');
+    const icons = [...read.icons];
+    icons.push(await phone.page.evaluate(() => ({
+        src: document.querySelector('link[rel="apple-touch-icon"]').getAttribute('href'),
+        sizes: document.querySelector('link[rel="apple-touch-icon"]').getAttribute('sizes'),
+    })));
+    assert.ok(read.icons.some((icon) => icon.purpose === 'maskable'), 'one icon can be cut to a launcher\'s shape');
+    for (const icon of icons) {
+        const response = await phone.page.request.get(new URL(icon.src, manifest.url).href);
+        assert.equal(response.headers()['content-type'], 'image/png', icon.src);
+        assert.equal(pngSize(await response.body()), icon.sizes, icon.src);
+    }
+});
+
 step('the first launch goes into the tutorial fight, with a claw waiting for the finger', async () => {
     const now = await web.until('a claw to steer', async () => {
         const seen = await state();
@@ -90,7 +115,7 @@ step('the first launch goes into the tutorial fight, with a claw waiting for the
     await screenshot('tutorial-fight');
 });
 
-let before_;
+let aimed;
 step('a touch drag and release over the machine makes the tutorial\'s first grab', async (t) => {
     const place = await web.canvasPlace(phone.page);
     for (let attempt = 1; ; ++attempt) {
@@ -98,7 +123,7 @@ step('a touch drag and release over the machine makes the tutorial\'s first grab
             const seen = await state();
             return seen.steering && seen.claw ? seen : null;
         });
-        before_ = now;
+        aimed = now;
         // The tutorial wants a sword: the claw goes by the finger's way, so the finger slides by the claw's way to it.
         const swords = now.tank.filter((item) => item.name === 'short_sword');
         const target = (swords.length ? swords : now.tank).reduce((best, item) =>
@@ -109,6 +134,12 @@ step('a touch drag and release over the machine makes the tutorial\'s first grab
             during: async () => {
                 const held = await web.playtest(phone.page, 'ui');
                 assert.ok(held.labels.some((label) => /let go/i.test(label.text)), 'the tutorial says to let go');
+                // The claw follows the finger one to one, within its limits.
+                const steered = await web.until('the claw to catch up with the finger', async () => {
+                    const seen = await state();
+                    return seen.claw && Math.abs(seen.claw[0] - target.at[0]) < 30 ? seen : null;
+                }, { timeout: 3000, every: 50 });
+                assert.ok(steered.steering, 'the claw still waits for the finger to lift');
                 if (attempt === 1) await screenshot('finger-down-aiming');
             },
         });
@@ -131,13 +162,13 @@ step('a touch drag and release over the machine makes the tutorial\'s first grab
 
 step('a caught item rolls down the pipe to the hero and acts in the fight', async () => {
     const fighters = (seen) => JSON.stringify([seen.hero?.health, seen.hero?.block, seen.enemies.map((e) => e.health)]);
-    const start = fighters(before_);
+    const start = fighters(aimed);
     const played = await web.until('an item to reach the hero', async () => {
         const seen = await state();
         return fighters(seen) !== start ? seen : null;
     }, { timeout: 30000 });
-    const hurt = played.enemies.some((enemy, i) => enemy.health < before_.enemies[i].health);
-    const blocked = (played.hero?.block ?? 0) > (before_.hero?.block ?? 0);
+    const hurt = played.enemies.some((enemy, i) => enemy.health < aimed.enemies[i].health);
+    const blocked = (played.hero?.block ?? 0) > (aimed.hero?.block ?? 0);
     assert.ok(hurt || blocked, `the item neither hurt an enemy nor gave block: ${fighters(played)}`);
     await screenshot('item-played');
 });
