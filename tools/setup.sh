@@ -58,6 +58,17 @@ job_count() {
     echo $((jobs > 0 ? jobs : 1))
 }
 
+# jobs_option [--jobs N]: prints N, or job_count's number without the option; any other argument is a mistake.
+jobs_option() {
+    if (($# == 0)); then
+        job_count
+    elif [[ $# == 2 && $1 == --jobs && $2 =~ ^[1-9][0-9]*$ ]]; then
+        echo "$2"
+    else
+        fail "usage: $0 [--jobs N]"
+    fi
+}
+
 # build FOLDER TARGET CMAKE_OPTION...
 build() {
     local folder=$1 target=$2

@@ -9,14 +9,7 @@ set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/../.."
 source tools/setup.sh
 
-jobs=
-while (($#)); do
-    case $1 in
-    --jobs) jobs=$2 && shift 2 ;;
-    *) fail "usage: $0 [--jobs N]" ;;
-    esac
-done
-[[ $jobs ]] || jobs=$(job_count)
+jobs=$(jobs_option "$@")
 
 install_packages "${WEB_BUILD_PACKAGES[@]}"
 prefix=$(tools/web/dependencies.sh --jobs "$jobs")

@@ -12,17 +12,10 @@ script=$(realpath "$0")
 cd "$(dirname "$script")/../.."
 source tools/setup.sh
 
-jobs=
-while (($#)); do
-    case $1 in
-    --jobs) jobs=$2 && shift 2 ;;
-    *) fail "usage: $0 [--jobs N]" ;;
-    esac
-done
+jobs=$(jobs_option "$@")
 
 # Everything that the build runs on the host. tcl generates SQLite's single source file.
 install_packages emscripten dpkg-dev cmake ninja-build make gcc pkgconf tcl xz-utils >&2
-[[ $jobs ]] || jobs=$(job_count)
 
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/moxaland/web-deps
 mkdir -p "$cache"
